@@ -2,6 +2,7 @@
 #include "bake/art/ContactSheet.h"
 #include "bake/art/Pictures.h"
 #include "bake/layouts/Layouts.h"
+#include "bake/sound/Sounds.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         const bake::Gallery gallery(oven);
         bake::bakePictures(oven, gallery);
         bake::bakeLayouts(oven);
+        bake::bakeSounds(oven);
         if (!contactSheets.empty())
             bake::writeContactSheets(oven, gallery, contactSheets);
     } catch (const std::exception& error) {
