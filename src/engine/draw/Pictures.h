@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/StringMap.h"
+#include "engine/draw/Canvas.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// A frame of an atlas, or a whole image file.
+struct Picture {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    /// In texels from the texture's top left.
+    Rect area;
+    bool inAtlas = false;
+
+    static Picture of(Bitmap bitmap, std::string name = {});
+
+    /// Atlas frames, and files shown at twice their size or more, are pixel art and stay crisp.
+    Filter filterAt(const Transform& transform) const;
+};
+
+struct Animation {
+    std::vector<Picture> frames;
+    float frameSeconds = 0;
+};
+
+/// Every picture and animation, by name.
+class Pictures {
+public:
+    void loadAtlas(const std::string& plistFile);
+    void loadAnimations(const std::string& plistFile);
+
+    /// The atlas frame of that name, or else the file. A missing one is reported and gives a loud
+    /// placeholder.
+    const Picture& get(std::string_view name);
+
+    /// Null when there is none, which is not reported: figures are probed for the animations they have.
+    std::shared_ptr<const Animation> findAnimation(std::string_view name) const;
+
+private:
+    Picture loadFile(std::string_view name);
+
+    StringMap<Picture> m_pictures;
+    StringMap<std::shared_ptr<const Animation>> m_animations;
+};
+
+Pictures& pictures();
+
+/// A copy of the picture's own pixels.
+Bitmap pixelsOf(const Picture& picture);
+
+} // namespace engine
