@@ -1,0 +1,100 @@
+#include "server/ServerFixture.h"
+
+namespace {
+
+using Input = ServerFixture;
+
+const std::string kGoodScore = "id=a&name=Ann&game=zorpvale&score=5&weapon=1";
+
+std::string goodScoreWith(std::string_view field, const std::string& replacement) {
+    return std::string(kGoodScore).replace(kGoodScore.find(field), field.size(), replacement);
+}
+
+std::string goodScorePaddedTo(std::size_t size) {
+    std::string form = kGoodScore + "&padding=";
+    form.resize(size, 'x');
+    return form;
+}
+
+TEST_F(Input, ABadScoreGetsAnErrorAndStoresNothing) {
+    const std::string overlong(129, 'x');
+    const std::string notAScore = "score is not a whole number from 0 to 9999";
+    const struct {
+        std::string field, replacement, error;
+    } cases[] = {
+        {"id=a", "", "id is missing"},
+        {"id=a", "id=", "id is missing"},
+        {"name=Ann", "", "name is missing"},
+        {"game=zorpvale", "", "game is missing"},
+        {"score=5", "", "score is missing"},
+        {"weapon=1", "", "weapon is missing"},
+        {"score=5", "score=", notAScore},
+        {"score=5", "score=-1", notAScore},
+        {"score=5", "score=10000", notAScore},
+        {"score=5", "score=5.0", notAScore},
+        {"score=5", "score=4294967301", notAScore},
+        {"id=a", "id=" + overlong, "id is too long"},
+        {"name=Ann", "name=" + overlong, "name is too long"},
+        {"id=a", "id=%FF", "id is not UTF-8"},
+        {"name=Ann", "name=%EC%9A", "name is not UTF-8"},
+        {"name=Ann", "name=%C0%80", "name is not UTF-8"},
+        {"name=Ann", "name=%ED%A0%80", "name is not UTF-8"},
+        {"name=Ann", "name=%4", "broken percent-encoding"},
+        {"name=Ann", "name=%zz", "broken percent-encoding"},
+        {"game=zorpvale", "game=other", "unknown game"},
+    };
+    for (const auto& [field, replacement, error] : cases)
+        EXPECT_EQ(client.post("/api/leagues", goodScoreWith(field, replacement)), errorAnswer(error))
+            << replacement;
+    EXPECT_EQ(client.topTen(), errorAnswer("score not found"));
+}
+
+TEST_F(Input, QuestionsAreCheckedToo) {
+    client.sendScore("Ann", 5);
+    EXPECT_EQ(client.get("/api/leagues/topten/other"), errorAnswer("unknown game"));
+    EXPECT_EQ(client.post("/api/leagues/myrank", "game=other&score=1"), errorAnswer("unknown game"));
+    EXPECT_EQ(client.post("/api/leagueresult", "id=id-Ann&game=other"), errorAnswer("unknown game"));
+    EXPECT_THAT(client.myRank(10000), testing::HasSubstr("error"));
+
+    EXPECT_EQ(client.get("/api/users"), errorAnswer("no such request"));
+    EXPECT_EQ(client.post("/" + std::string(8000, 'x'), kGoodScore), errorAnswer("no such request"));
+}
+
+TEST_F(Input, ABodyMayHaveSixteenKibibytesHoweverItIsSent) {
+    const std::string tooLarge = goodScorePaddedTo(16 * 1024 + 1);
+    EXPECT_EQ(client.post("/api/leagues", tooLarge), errorAnswer("body too large"));
+    EXPECT_EQ(client.post("/api/leagues", goodScorePaddedTo(1 << 20)), errorAnswer("body too large"));
+
+    auto compressing = client.http();
+    compressing.set_compress(true);
+    EXPECT_EQ(LeagueClient::bodyOf(compressing.Post("/api/leagues", tooLarge, LeagueClient::kFormType)),
+              errorAnswer("body too large"));
+    EXPECT_EQ(client.topTen(), errorAnswer("score not found"));
+
+    EXPECT_EQ(client.post("/api/leagues", goodScorePaddedTo(16 * 1024)), kStored);
+}
+
+TEST_F(Input, ABodyIsAFormWhateverItsContentType) {
+    for (const char* type : {"", "application/json", "multipart/form-data"})
+        EXPECT_EQ(LeagueClient::bodyOf(client.http().Post("/api/leagues", kGoodScore, type)), kStored)
+            << type;
+}
+
+TEST_F(Input, ANameComesBackAsItWasSent) {
+    const struct {
+        std::string sent, shown;
+    } cases[] = {
+        {"a%26b%3Dc+d%2B%25", "a&b=c d+%"},
+        {"%EC%9A%A9%ec%82%ac", "용사"},
+        {"%22%5C%0A%00z", R"(\"\\\n\u0000z)"},
+        {"');DROP+TABLE+entries;--", "');DROP TABLE entries;--"},
+        {"", ""},
+    };
+    for (const auto& [sent, shown] : cases) {
+        now = now + kDay;
+        client.post("/api/leagues", goodScoreWith("Ann", sent));
+        EXPECT_EQ(client.topTen(), fmt::format(R"([{{"name":"{}","score":5,"weapon":1}}])", shown));
+    }
+}
+
+} // namespace
