@@ -2,6 +2,7 @@
 #include "bake/art/ContactSheet.h"
 #include "bake/art/Pictures.h"
 #include "bake/layouts/Layouts.h"
+#include "bake/sheets/BakeSheets.h"
 #include "bake/sound/Sounds.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         bake::bakePictures(oven, gallery);
         bake::bakeLayouts(oven);
         bake::bakeSounds(oven);
+        bake::bakeSheets(oven);
         if (!contactSheets.empty())
             bake::writeContactSheets(oven, gallery, contactSheets);
     } catch (const std::exception& error) {

@@ -1,0 +1,26 @@
+#include "bake/sheets/BakeSheets.h"
+
+#include "bake/sheets/Story.h"
+#include "bake/sheets/Tables.h"
+
+#include <fmt/format.h>
+
+namespace bake {
+namespace {
+
+void writeSheet(const Oven& oven, std::string_view name, std::string_view csv) {
+    oven.write(fmt::format("pinecragSheet/{}-Table 1.csv", name), csv);
+}
+
+} // namespace
+
+void bakeSheets(const Oven& oven) {
+    const Tables tables(oven.content() / "sheets");
+    const Story story = readStory(oven.content() / "story");
+
+    for (const auto* sheet : tables.all())
+        writeSheet(oven, sheet->name(), sheet->csv());
+    writeSheet(oven, "language", languageCsv(story));
+}
+
+} // namespace bake
