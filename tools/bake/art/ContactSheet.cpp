@@ -3,6 +3,7 @@
 #include "bake/art/Lettering.h"
 
 #include <algorithm>
+#include <span>
 
 namespace bake {
 namespace fs = std::filesystem;
@@ -11,6 +12,7 @@ namespace {
 constexpr int kSheetWidth = 1400;
 constexpr int kGap = 10;
 constexpr int kZoom = 4;
+constexpr int kLargestZoomedSide = 540;
 constexpr int kCaptionSize = 14;
 constexpr Colour kPaper{58, 60, 78, 255};
 constexpr Colour kSnow{226, 238, 250, 255};
@@ -21,7 +23,7 @@ constexpr Colour kPartCaption{160, 168, 196, 255};
 /// A picture over its name. It stands half on snow and half on stone, since it has to read on both.
 Image card(const Picture& picture) {
     const int longerSide = std::max(picture.image.width(), picture.image.height());
-    const Image shown = picture.image.scaled(std::clamp((kSheetWidth - 2 * kGap) / longerSide, 1, kZoom));
+    const Image shown = picture.image.scaled(std::clamp(kLargestZoomedSide / longerSide, 1, kZoom));
     const Image caption =
         letter(picture.name, kCaptionSize, picture.kind == Picture::Kind::Part ? kPartCaption : kCaption);
 
@@ -33,25 +35,35 @@ Image card(const Picture& picture) {
     return card;
 }
 
+/// Cards side by side, their captions on one line.
+Image row(std::span<const Image> cards) {
+    const int height = std::ranges::max(cards, {}, &Image::height).height();
+    Image row(kSheetWidth, height);
+    int x = kGap;
+    for (const Image& card : cards) {
+        row.blit(card, x, height - card.height());
+        x += card.width() + kGap;
+    }
+    return row;
+}
+
 Image sheet(const std::vector<Image>& cards) {
-    Image sheet(kSheetWidth, kGap, kPaper);
+    std::vector<Image> rows;
+    int height = kGap;
     for (auto next = cards.begin(); next != cards.end();) {
         const auto first = next;
         int width = kGap;
-        int height = 0;
-        do {
+        do
             width += next->width() + kGap;
-            height = std::max(height, next->height());
-        } while (++next != cards.end() && width + next->width() <= kSheetWidth);
+        while (++next != cards.end() && width + next->width() <= kSheetWidth);
+        height += rows.emplace_back(row({first, next})).height() + kGap;
+    }
 
-        const int top = sheet.height();
-        sheet = sheet.cropped(0, 0, kSheetWidth, top + height + kGap);
-        sheet.fill(0, top, kSheetWidth, height + kGap, kPaper);
-        int x = kGap;
-        for (const Image& card : std::ranges::subrange(first, next)) {
-            sheet.blit(card, x, top + height - card.height());
-            x += card.width() + kGap;
-        }
+    Image sheet(kSheetWidth, height, kPaper);
+    int y = kGap;
+    for (const Image& row : rows) {
+        sheet.blit(row, 0, y);
+        y += row.height() + kGap;
     }
     return sheet;
 }

@@ -20,6 +20,8 @@ void Image::blend(int x, int y, Colour colour) {
     if (colour.a == 0)
         return;
     const Colour below = at(x, y);
+    if (colour.a == 255 || below.a == 0)
+        return set(x, y, colour);
     const int topWeight = colour.a * 255;
     const int belowWeight = below.a * (255 - colour.a);
     const int total = topWeight + belowWeight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ namespace bake {
 /// Straight (not premultiplied) alpha.
 struct Colour {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    /// With only that share, 0 to 1, of its alpha.
+    Colour faded(double share) const { return {r, g, b, static_cast<std::uint8_t>(std::lround(a * share))}; }
     bool operator==(const Colour&) const = default;
 };
 

@@ -1,7 +1,7 @@
 #include "bake/art/Painter.h"
 
 #include "bake/art/Arguments.h"
-#include "bake/art/PixelSteps.h"
+#include "bake/art/Steps.h"
 
 #include <fmt/format.h>
 
@@ -79,9 +79,10 @@ private:
     }
 
     static Step stepNamed(const std::string& name, const Line& line) {
-        for (const NamedStep& candidate : pixelSteps())
-            if (candidate.name == name)
-                return candidate.step;
+        for (const auto family : {pixelSteps(), smoothSteps(), lightingSteps()})
+            for (const NamedStep& candidate : family)
+                if (candidate.name == name)
+                    return candidate.step;
         line.fail(fmt::format("unknown step \"{}\"", name));
     }
 

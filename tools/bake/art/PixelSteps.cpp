@@ -1,4 +1,4 @@
-#include "bake/art/PixelSteps.h"
+#include "bake/art/Steps.h"
 
 #include <algorithm>
 #include <cmath>

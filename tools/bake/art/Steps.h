@@ -16,5 +16,9 @@ struct NamedStep {
 
 /// The hard-edged steps that pixel art is made with.
 std::span<const NamedStep> pixelSteps();
+/// Anti-aliased shapes and text, for the console and the logo.
+std::span<const NamedStep> smoothSteps();
+/// Light and shade over whatever is already drawn.
+std::span<const NamedStep> lightingSteps();
 
 } // namespace bake
