@@ -1,0 +1,168 @@
+#pragma once
+
+#include "game/core/Types.h"
+
+namespace zorp {
+
+enum class PickupType {
+    Coin = 2,
+    FieldItem = 10,
+    CoinPack = 18,
+    Star = 19,
+    Heart = 20,
+    Key = 21,
+    WingBall = 53,
+    Food = 75,
+    Piece = 76,
+};
+
+enum class ShotTag { Physics = 29, Custom = 30, Straight = 31, Homing = 32 };
+enum class MissileType { Slash, Arrow, Fire };
+enum class WeaponKind { Dagger = 0, Sword = 1, Bow = 25, Wand = 26, Hammer = 27, Niddle = 28, None = 30 };
+enum class HeroEffect { Wings = 11, Glow, Sparkles, Sweep };
+enum class GroundEffect { Light, Dark };
+
+/// What an actor is. Units, pickups and shots number their kinds apart; the list an actor is in tells which.
+struct ActorKind {
+    int number = 0;
+
+    constexpr ActorKind(UnitType type) : number(toInt(type)) {}
+    constexpr ActorKind(PickupType type) : number(toInt(type)) {}
+    constexpr ActorKind(ShotTag tag) : number(toInt(tag)) {}
+    constexpr UnitType asUnit() const { return static_cast<UnitType>(number); }
+    constexpr PickupType asPickup() const { return static_cast<PickupType>(number); }
+    constexpr bool operator==(const ActorKind&) const = default;
+};
+
+/// Anything in a room that moves, fights or can be picked up. An actor only says where it wants to go; the
+/// world clips that against the walls and puts it there.
+class Movable : public Sprite {
+public:
+    static Movable* createMovable(ActorKind type, int hp, float speed, std::string_view frame);
+    bool init(ActorKind type, int hp, float speed, std::string_view frame);
+
+    ActorKind m_unitType = UnitType::Hero;
+    /// A sub-kind: an item index, a shot's behaviour or a sprite variant.
+    int m_variant = -1;
+
+    // Statistics
+
+    int m_hp = 0;
+    int m_maxHp = 0;
+    int m_ap = 5;
+    int m_dp = 1;
+    int m_gp = 1;
+    int m_sp = 2;
+    int m_petAp = 0;
+    int m_auraType = 0;
+    bool m_enemySide = false;
+    bool m_untargetable = false;
+    bool m_invulnerable = false;
+    bool m_hurtable = true;
+    bool m_damagesOnTouch = true;
+    bool m_showHpBar = true;
+    float m_respawnTimer = 0;
+
+    // Movement
+
+    void move(Direction direction);
+    void moveToTarget();
+    /// Null keeps the old target.
+    void setTarget(Movable* target);
+    virtual void updatePosition(float dt);
+    void updatePositionForStraight(float dt);
+    void updatePositionToFlyToFollowTarget(float dt);
+    virtual float getCurrentY() const { return y(); }
+    virtual void setInWater(bool inWater) { m_inWater = inWater; }
+
+    int m_speed = 10;
+    Vec2 m_velocity{0, -100};
+    Vec2 m_desiredPosition;
+    Direction m_direction = Direction::None;
+    Direction m_facing = Direction::Down;
+    bool m_moveLeft = false;
+    bool m_moveRight = false;
+    bool m_moveUp = false;
+    bool m_moveDown = false;
+    /// Attacking or stunned: no step and no new walking animation.
+    bool m_busy = false;
+    bool m_onGround = true;
+    bool m_dropping = false;
+    int m_touchdownState = 0;
+    int m_flightAngle = 0;
+    bool m_inWater = false;
+    float m_waterSpeed = 100;
+    float m_waterMaxSpeedX = 50;
+    float m_waterMaxSinkSpeed = 60;
+    Weak<Movable> m_target;
+    int m_sightRange = 160;
+    int m_attackRange = 30;
+    float m_steerTimer = 0;
+
+    // Boxes
+
+    virtual Rect damageBoundingBox() const;
+    virtual Rect collisionBoundingBox() const;
+    virtual Rect collectBoundingBox() const;
+    virtual Vec2 getGravityPosition() const;
+
+    // What the world tells an actor
+
+    virtual void tumbleAnimation();
+    virtual void onLanded();
+    virtual void onJumped() {}
+    virtual void onDropping() { m_dropping = true; }
+    virtual void onDead() {}
+    virtual void onHit() {}
+    virtual void encounteredWall() {}
+    virtual void encounteredCliff(int) {}
+    virtual void runSchedule() {}
+
+    // Looks
+
+    void setFlippedX(bool flipped) override;
+    /// Nothing happens when there is no animation of that name.
+    void runAnimation(std::string_view name, bool loop);
+    void runAnimation(std::string_view name, bool loop, float wait);
+    void runMoveAnimation(Direction direction);
+    void blinkForSec(float seconds);
+    void blinkForAWhile();
+    void showEffect(HeroEffect kind, float wait);
+    void setGroundEffect(GroundEffect kind);
+
+    bool m_flipped = false;
+    Weak<Sprite> m_groundPlatform;
+
+    // Weapon, attack, charge and dash
+
+    void setWeapon();
+    void updateWeaponPosition();
+    void rotateWeapon();
+    void attack();
+    void reserveActionDone(float seconds);
+    void actionDone();
+    bool isTargetLockedOn() const;
+    void releaseGathering();
+    void dash(Direction direction);
+
+    Weak<Sprite> m_weaponSprite;
+    WeaponKind m_weaponKind = WeaponKind::None;
+    int m_facingAngle = 270;
+    float m_attackDuration = 1.4f;
+    bool m_attacking = false;
+    bool m_chargeUnlocked = false;
+    bool m_charging = false;
+    bool m_charged = false;
+    bool m_dashUnlocked = false;
+    bool m_dashing = false;
+
+private:
+    float m_chargeTime = 0;
+
+public:
+    // Dormant: nothing in play reaches these (dormant/).
+
+    float m_getDownY = -1;
+};
+
+} // namespace zorp

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/actors/Movable.h"
+
+namespace zorp {
+
+/// The bunny fetches dropped items, the slime bites monsters and the cro keeps the hero company.
+class Pet : public Movable {
+public:
+    static Pet* createPet(UnitType type);
+    void update(float dt);
+
+private:
+    void followPlayer();
+
+    float m_attackCooldown = 0;
+    float m_attackInterval = 2;
+    Vec2 m_followTarget;
+};
+
+} // namespace zorp

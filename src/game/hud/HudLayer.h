@@ -1,0 +1,296 @@
+#pragma once
+
+#include "game/core/Inventory.h"
+#include "game/core/Types.h"
+
+namespace zorp {
+
+class Movable;
+class VirtualJoystick;
+class VirtualJoystickSkin;
+class VirtualPadButton;
+
+// A screen's tag tells which of its kind it is; an entry's tag, what it does.
+
+enum class PopupTag { MainMenu = 0, CashShop = 1, CoinShop = 3, PotionShop = 7 };
+enum class ABDialogKind { Reset, Load };
+enum class ABCDialogKind { ItemAction, Review, HealOffer };
+enum class SelectDialogKind { GoToQuestNPC, LoadOtherData };
+enum class CashShopEntry { Coin = 1, Potion = 3, Pet = 6 };
+enum class ArenaButton { Start, Close, Group, Global, Question };
+enum class EventState { Lines, Options, Branch };
+
+/// How `HudLayer::openScreen` dresses a screen.
+struct ScreenStyle {
+    /// Also takes the hero back from the character that he walked into.
+    bool pausesWorld = false;
+    bool popsIn = false;
+    /// A rope around "imgBack".
+    bool roped = true;
+    bool closeBadge = false;
+};
+
+/// The console around a play scene's world, and every screen shown on it. This header is a table of contents;
+/// each topic has a source file of its own.
+class HudLayer : public Layer {
+public:
+    // The console
+
+    static HudLayer* create();
+    bool init();
+    void addListener();
+    void removeListener();
+    void hideBtns();
+    void showBtns();
+    /// Replaces the scene by a new one of `GameManager::m_nextGameMode`.
+    void showBIAndReplaceScene();
+    void letsReplaceScene();
+
+    Size m_winSize;
+    std::unique_ptr<Inventory> m_inventory;
+    Weak<VirtualJoystickSkin> m_joystickBase;
+    Weak<VirtualJoystick> m_joystick;
+    RefList<VirtualPadButton> m_padButtons;
+    RefList<Button> m_menuButtons;
+
+    // The status panel
+
+    void setExp(int level, int exp, int expToNextLevel);
+    /// `setExp` with the hero's saved level and EXP.
+    void refreshExp();
+    void setEnergy(int hp, int maxHp);
+    void showInfo(std::string_view text);
+    void hideInfo();
+    void showPotSoul(Vec2 position);
+    void showWingballCount(Vec2 position);
+    void starCollected(int count);
+    void keyCollected(int count);
+    void updateCoin(int count);
+    void setWeapon(int) {}
+    void setTotalBulletCount(int, int) {}
+    void setBulletCount(int, int) {}
+    void updateQuestInfo() {}
+
+    Weak<Node> m_hudRoot;
+
+    // The mailbox: the host and the server leave a value here, and `update` acts on it.
+
+    void update(float dt);
+
+    bool m_videoDonePending = false;
+    bool m_arenaScoreNotFound = false;
+    bool m_leagueResultPending = false;
+    int m_leagueResultRank = -1;
+    bool m_otherDataPending = false;
+    int m_otherDataLevel = -1;
+    int m_otherDataExp = -1;
+    bool m_dataLoadedAlertPending = false;
+
+    // The popup stack. An open-screen pointer below is set by the code that opens the screen; `closePopup`
+    // clears it, with the screen's selection, and stops the screen's timers.
+
+    /// Loads a layout, centres it, dresses it and pushes it.
+    Node* openScreen(const std::string& layoutFile, ScreenStyle style = {});
+    void setAsPopup(Node* screen);
+    void closePopup();
+    /// Makes the top screen's "sptSelect" its cursor, and selects an entry.
+    void startSelecting(Node* firstEntry);
+    /// A first press selects; a second press on the same entry acts.
+    void selectCurrentItem(Node* entry);
+    void selectMenu(Node* entry);
+    void showIndicator();
+    void hideIndicator();
+    void showABDialog(std::string_view title, std::string_view optionA, std::string_view optionB,
+                      ABDialogKind kind);
+    /// Pauses the world and asks a question that A answers with yes and B with no.
+    void showSelectDialog(std::string_view title, SelectDialogKind kind);
+
+    RefList<Node> m_popupStack;
+    Weak<Node> m_currentPopup;
+    Weak<Node> m_currentSelector;
+    Weak<Node> m_currentItem;
+    Weak<Node> m_cursor;
+    Weak<Node> m_indicatorPopup;
+    Weak<Node> m_abDialog;
+    Weak<Node> m_selectDialog;
+
+    // Toasts and trimmings
+
+    /// A finished text.
+    void showInstanceMessage(std::string_view text, float seconds);
+    /// The text of a key, for two seconds.
+    void toast(std::string_view key);
+    /// `toast` with the sound of a refusal.
+    void refuse(std::string_view key);
+    /// The pop-in bounce.
+    static void ddiyong(Node* node);
+    static void ropeAround(Node* node);
+    static Sprite* addBToCloseToLayer(Node* screen);
+    static Movable* changeGemToAnimation(Node* icon);
+    static Movable* changeCoinToAnimation(Node* icon);
+    static Sprite* addSpriteToButton(std::string_view picture, Node* button, bool fromFrame);
+
+    // Input
+
+    void onAPress();
+    void onBPress();
+    void onStartClick();
+    void onSelectClick();
+
+    /// The credits are rolling.
+    bool m_inputLocked = false;
+    /// An animation owns the HUD: A, B, START and SELECT wait.
+    bool m_isBusy = false;
+    /// An evolution, or the way into the arena, is running: A, B and the arrows wait.
+    bool m_isEvolving = false;
+
+    // The main menu, the world map and the settings
+
+    void showMenus();
+    void showAskReview();
+    void showLoadOtherDataPopup();
+
+    Weak<Node> m_mapPopup;
+    Weak<Node> m_settingPopup;
+    Weak<Node> m_settingItem;
+
+    // Death (stage/DeathPopup.cpp)
+
+    void showDeadPopup();
+    void updateDeadPopup(float dt);
+    void onReviveByGem();
+    void onReviveByVideo();
+    /// Full health, and a new scene at the check point.
+    void returnToCheckPoint();
+
+    Weak<Node> m_deadPopup;
+    float m_deadCountdown = 5;
+
+    // Scripted events, the opening, the ending and the credits (town/)
+
+    void onEvent(float dt);
+    void readyToShowNextTalk();
+    void endEvent();
+    void showIntro();
+    void showCredit();
+
+    int m_eventId = -1;
+    EventState m_eventState = EventState::Lines;
+    int m_chosenOption = -1;
+    bool m_nextTalkReady = false;
+    int m_talkIndex = 0;
+    /// The box with the two answers.
+    Weak<Node> m_talkBox;
+    Weak<Sprite> m_letterboxTop;
+    Weak<Sprite> m_letterboxBottom;
+    Weak<Node> m_introPopup;
+
+    // Quests (town/)
+
+    void showQuest();
+    void selectSelectDialog(float dt);
+    void showGoToNPCProgress(float dt);
+    /// A on the travel screen.
+    void travelToQuestNPC();
+    void showDailyQuest();
+    void updateDailyQuest(float dt);
+    void selectDailyQuestButton(Node* button);
+
+    Weak<Node> m_questPopup;
+    Weak<Node> m_goToNPCPopup;
+    Weak<Node> m_dailyQuestPopup;
+    Weak<Node> m_dailyQuestButton;
+
+    // The bag, the smith and the three-option dialog (town/)
+
+    void showInventory();
+    void selectInventorySlot(Node* entry);
+    static InventorySlotType getInventoryTypeForItemType(ItemType type);
+    static Sprite* getIconSprite(std::string_view itemName);
+    static Sprite* addSpriteToButton(std::string_view itemName, Node* button);
+    void showShopLayer(const std::string& shopKeeper);
+    void selectShopItem(Node* entry);
+    /// A on the buy popup.
+    void confirmPurchase();
+    void showABCDialog(std::string_view title, std::string_view option0, std::string_view option1,
+                       std::string_view option2, ABCDialogKind kind);
+    void selectABCOption(Node* option);
+    void closeABCLayerLater(float dt);
+
+    Weak<Node> m_inventoryPopup;
+    Weak<Node> m_inventorySlot;
+    Weak<Node> m_shopLayer;
+    Weak<Node> m_shopItem;
+    Weak<Node> m_buyLayer;
+    Weak<Node> m_abcDialog;
+    Weak<Node> m_abcOption;
+
+    // The shop hub: coins, potions, pets and the rewards of videos (town/)
+
+    void showCashShop();
+    void showCoinShop();
+    /// The second press on an offer of the coin shop.
+    void buyCoins(Node* offer);
+    void showPotionShop();
+    void onPotionBuyClick(Node* button);
+    void updatePotionLayer(float dt);
+    void showPetShop();
+    void selectPetShopButton(Node* button);
+    void videoDone();
+
+    Weak<Node> m_cashShopPopup;
+    Weak<Node> m_potionShopPopup;
+    Weak<Node> m_petShopPopup;
+    Weak<Node> m_petShopButton;
+
+    // The alchemist, the exchange, insurance and the clinic (town/)
+
+    void showAlchyShop();
+    void selectAlchyShopItem(Node* slot);
+    void selectItemSelectFromInventorySlot(Node* entry);
+    /// A in the alchemist's room.
+    void pressAInAlchyShop();
+    /// SELECT in the alchemist's room.
+    void cancelCombination();
+    void alchyUpdate(float dt);
+    void showSAMShop();
+    void selectSamShopItem(Node* slot);
+    void showPeterInsuranceShop();
+    void selectPeterInsurancePlan(int plan);
+    void showDoctorShop();
+    void selectDoctorShopItem(Node* slot);
+    /// A in the clinic.
+    void tryEvolution();
+    void evolving(float dt);
+
+    Weak<Node> m_alchyShopPopup;
+    Weak<Node> m_alchyShopItem;
+    Weak<Node> m_itemSelectPopup;
+    Weak<Node> m_samShopPopup;
+    Weak<Node> m_samShopItem;
+    Weak<Node> m_peterShopPopup;
+    Weak<Node> m_peterShopOption;
+    Weak<Node> m_doctorShopPopup;
+    Weak<Node> m_doctorShopItem;
+
+    // The arena's panel and the league's result (arena/)
+
+    void showArena();
+    void updateArenaPopup(float dt);
+    /// A, or a tap, on one of the panel's buttons.
+    void pressArenaButton(ArenaButton button);
+    void showLeagueResult();
+    static int getCurrentWeaponIndex();
+
+    Weak<Node> m_arenaPopup;
+    bool m_arenaTopListReady = false;
+    std::vector<std::string> m_arenaTopNames;
+    std::vector<int> m_arenaTopScores;
+    std::vector<int> m_arenaTopWeapons;
+    bool m_arenaMyRankReady = false;
+    int m_arenaMyRank = -1;
+
+    // Dormant: nothing in play reaches these (dormant/).
+};
+
+} // namespace zorp

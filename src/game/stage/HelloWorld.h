@@ -1,0 +1,309 @@
+#pragma once
+
+#include "game/actors/EnemyBase.h"
+#include "game/actors/Pet.h"
+#include "game/core/RoomId.h"
+#include "game/core/Sheet.h"
+
+namespace zorp {
+
+class Colosseum;
+
+inline constexpr int kTileSize = 16;
+
+enum class LayerTag { Water = 1000, Unit = 1001, Stage = 1002, Deco = 1003, StageHigh = 1005 };
+/// Callers also pass other numbers, which draw nothing.
+enum class EffectType { Twinkle = 0, Burst = 1, Ring = 5, Slash = 15 };
+enum class TalkSpeaker { Npc = 1, Hero = 2 };
+
+/// One shot, as it is fired.
+struct Missile {
+    MissileType type = MissileType::Slash;
+    int power = 1;
+    float duration = 0;
+    int angle = 0;
+    int speed = 0;
+    Vec2 start;
+    bool enemySide = false;
+    /// When not empty, the shot shows this followed by "Ms.png".
+    std::string spriteBase;
+    int spin = 0;
+    float delay = 0;
+    Vec2 anchor{0.5f, 0.5f};
+};
+
+/// The world of a play scene: one room, with everything in it. This header is a table of contents; each topic
+/// has a source file of its own.
+class HelloWorld : public Layer {
+public:
+    // The scene and its map
+
+    /// Backdrop, world and HUD.
+    static Scene* scene(GameMode mode, bool isBoss);
+    static HelloWorld* create();
+    bool init();
+    void setViewPointCenter(Vec2 point, bool immediate);
+    Cell getCoordinateFromPosition(Vec2 point) const;
+    Vec2 getPositionFromTileCoordinate(int x, int y) const;
+
+    GameMode m_gameMode = GameMode::Play;
+    bool m_isBossStage = false;
+    /// Empty outside `GameMode::Play`.
+    std::string m_currentRoom;
+    Size m_winSize;
+    Size m_halfWinSize;
+    Vec2 m_cameraOffset;
+    bool m_customCamera = false;
+    Weak<TileMap> m_tileMap;
+    Weak<TileLayer> m_stageLayer;
+    Weak<TileLayer> m_decoLayer;
+    Weak<TileLayer> m_coverLayer;
+    Weak<SpriteBatch> m_batchNode;
+    Weak<GridNode> m_gridNode;
+    Weak<SpriteBatch> m_gridBatchNode;
+    Weak<Colosseum> m_colosseum;
+
+    // What holds the stage still
+
+    void pauseLayer();
+    void resumeLayer();
+
+    /// The hero is dead.
+    bool m_stageOver = false;
+    /// A talk or an event holds the hero.
+    bool m_eventRunning = false;
+    /// A screen or a heavy hit has frozen the stage.
+    bool m_paused = false;
+
+    // Leaving the room
+
+    void exitMap(Sprite* door);
+    void enterDungeon();
+    void exitDungeon();
+    void goThroughPortal();
+    void savePlayerHp();
+
+    RefList<Sprite> m_doors;
+    Weak<Sprite> m_usedExit;
+    Weak<Sprite> m_dungeonEntrance;
+    bool m_walkInMode = false;
+
+    // Building the room
+
+    void setLayerTag(TileMap* map);
+    void setStage(TileMap* map);
+    Sprite* addSprite(std::string_view frame, Vec2 position);
+
+    // The frame and its collisions
+
+    void gravityUpdate(float dt);
+    void movePlayer(Direction direction);
+    void checkForAndResolveCollisions(Movable* unit);
+    int getTileAtPosition(Vec2 point, LayerTag layer, const TileMap* map) const;
+    Rect tileRectFromTileCoords(Cell cell) const;
+    static Rect intersection(const Rect& a, const Rect& b);
+    bool isWay(int tile) const;
+    void showNPCEvent(Vec2 point);
+
+    /// Which of the two sets of tiles is walkable here.
+    int m_wayTileSet = 0;
+    float m_fireCooldown = 0;
+    RefList<Sprite> m_blockers;
+    RefList<Sprite> m_switches;
+    RefList<Movable> m_pickups;
+    RefList<Movable> m_fieldItems;
+    Weak<Movable> m_touchedItem;
+    int m_runCoins = 0;
+    int m_runStars = 0;
+    int m_pieceCount = 0;
+
+    // The game's tables
+
+    void loadUnitSheet();
+    ItemType getItemType(std::string_view name) const;
+    int getUnitStat(std::string_view unit, std::string_view column) const;
+    int getUnitMaxHP(std::string_view unit, int level) const;
+    int getUnitAP(std::string_view unit, int level) const;
+    int getUnitDP(std::string_view unit, int level) const;
+    int getUnitSP(std::string_view unit) const;
+    std::string getUnitDropItem(std::string_view unit, int tier) const;
+    static std::string getUnitName(UnitType type);
+    int getWeaponStat(std::string_view name, std::string_view column) const;
+    int getHelmetStat(std::string_view name, std::string_view column) const;
+    int getShieldStat(std::string_view name, std::string_view column) const;
+    int getShoesStat(std::string_view name, std::string_view column) const;
+    std::string getItemStat(ItemType type, std::string_view name, std::string_view column) const;
+    std::string getItemStat(std::string_view name, std::string_view column) const;
+    int getItemPrice(ItemType type, std::string_view name) const;
+    std::string getItemSpriteName(ItemType type, std::string_view name) const;
+    std::string getEvolutionStat(int tier, std::string_view column) const;
+    /// The weapon of that place in the weapon order; empty when there is none.
+    std::string getWeaponOfIndex(int index) const;
+
+    SheetTable m_unitStat;
+    SheetTable m_weaponStat;
+    SheetTable m_shieldStat;
+    SheetTable m_itemStat;
+    SheetTable m_shoesStat;
+    SheetTable m_npcEvent;
+    SheetTable m_helmetStat;
+    SheetTable m_shop;
+    SheetTable m_evolution;
+
+    // The hero's progress. The game has one hero, number 0.
+
+    static int getHeroLevel(int hero = 0);
+    static void setHeroLevel(int hero, int level);
+    static int getHeroExp(int hero = 0);
+    static void setHeroExp(int hero, int exp);
+    static int getHeroTier(int hero = 0);
+    static int getMaxExp(int level);
+    static std::string getHeroName(int hero = 0);
+    int getHeroMaxLevel(int hero = 0) const;
+    // The short getters feed the statistics and the `getHero...` ones the pictures; their defaults differ.
+    static std::string getWeapon(int hero = 0);
+    static std::string getHelmet(int hero = 0);
+    static std::string getShield(int hero = 0);
+    static std::string getShoes(int hero = 0);
+    static std::string getHeroWeapon(int hero = 0);
+    static std::string getHeroHelmet(int hero = 0);
+    static std::string getHeroShield(int hero = 0);
+    static std::string getHeroShoes(int hero = 0);
+    static void setHeroWeapon(int hero, std::string_view name);
+    static void setHeroHelmet(int hero, std::string_view name);
+    static void setHeroShield(int hero, std::string_view name);
+    static void setHeroShoes(int hero, std::string_view name);
+    struct HeroStats {
+        int hp, ap, dp, sp;
+    };
+    /// What the hero would have at that tier, with today's level and equipment.
+    HeroStats getHeroStatsAtTier(int hero, int tier) const;
+    int getHeroMaxHP(int hero = 0) const;
+    int getHeroAP(int hero = 0) const;
+    int getHeroDP(int hero = 0) const;
+    int getHeroGP(int hero = 0) const;
+    int getHeroSP(int hero = 0) const;
+    void addHeroExp(int hero, int amount);
+    void updatePlayerStat();
+    void healMax();
+    void updatePet();
+    void addPet(UnitType type);
+
+    // Units
+
+    EnemyBase* createUnit(UnitType type, bool isEnemy, Vec2 position, int level, std::string name,
+                          float scaleX, std::string frame = "boy_idle_front_0.png");
+    EnemyBase* addNPC(Vec2 position, const std::string& name);
+    void setPlayer(Vec2 position);
+    void createTrap(EnemyBase* trap, Vec2 position);
+    void updateUnitMove(float dt);
+    void updateRegen(float dt);
+
+    Weak<EnemyBase> m_player;
+    RefList<EnemyBase> m_allies;
+    RefList<EnemyBase> m_enemies;
+    RefList<EnemyBase> m_npcs;
+    RefList<Movable> m_movingUnits;
+    RefList<EnemyBase> m_flyingUnits;
+    RefList<Movable> m_unitsInWater;
+    RefList<EnemyBase> m_turrets;
+    RefList<EnemyBase> m_respawnQueue;
+    float m_respawnDelay = 7;
+    RefList<Pet> m_pets;
+
+    // Shots and hits
+
+    void createMissile(const Missile& missile);
+    void missileUpdate(float dt);
+    void enemyUpdate(float dt);
+    void destructableUpdate();
+    void chasingMissileUpdate(float dt);
+    void missileEffectUpdate(float dt);
+    void enemyFireLoop(float dt);
+    bool checkMovableMissileCollision(Movable* shot);
+    bool checkForAndResolveCollisionsForMissile(Movable* shot);
+    void attackEnemy(EnemyBase* unit, int amount, bool heavy);
+    bool hitPlayer(int attack);
+    void immortalForSec(int seconds);
+    void shieldUp(bool up);
+    bool pickUpItem(Movable* item);
+
+    RefList<Movable> m_playerShots;
+    RefList<Movable> m_enemyShots;
+    RefList<Movable> m_straightShots;
+    RefList<Movable> m_customShots;
+    RefList<Movable> m_homingShots;
+    RefList<Movable> m_physicsShots;
+    RefList<EnemyBase> m_destructables;
+    int m_shotPowerBonus = 0;
+    float m_effectTimer = 0;
+    float m_invincibleTime = 0;
+
+    // Effects
+
+    void runEffect(EffectType kind, Vec2 point, float unusedAngle = 0);
+    void fillLabelPool();
+    Label* showLabelFromPool(Node* parent, Vec2 point, std::string_view text, int rise, float wait);
+    void shakeScreen(int times);
+    void showSkullWarning(float wait, Vec2 point);
+    /// The four pieces of a pot, flying apart.
+    void scatterPotShards(Vec2 point);
+    static Sprite* getLight();
+
+    // The dragon
+
+    void dragonUpdate(float dt);
+    void purgatoryClear();
+    void creatingStarToGreatBall(float dt);
+
+    Weak<EnemyBase> m_boss;
+    Weak<EnemyBase> m_dragonHead;
+    Weak<EnemyBase> m_dragonBody;
+    Weak<EnemyBase> m_dragonWing;
+    Weak<EnemyBase> m_dragonTail;
+    Weak<Sprite> m_starBall;
+
+    // Characters, talk and staged events (town/)
+
+    void stepBackDone();
+    void startNPCEvent();
+    void startCameraFollowNPCForEvent(Node* node);
+    void eventUpdate(float dt);
+    void eventDone();
+    void endEvent();
+    EnemyBase* getNPC(std::string_view name) const;
+    static void headingLeft(Movable* unit);
+    static void headingUp(Movable* unit);
+
+    Weak<EnemyBase> m_currentNpc;
+    Weak<ImageView> m_talkBox;
+    std::string m_talkText;
+    int m_talkTypeIndex = 0;
+
+    // Story quests and daily quests (town/)
+
+    /// Accepts the quest that is being offered.
+    void setQuest();
+    void checkQuestDone();
+    bool isQuestConditionMet() const;
+    void updateNPCQuestState(EnemyBase* character);
+    void checkAndShowQuestOnMap(TileMap* map);
+    /// Where a room lies on its area's world map.
+    static Vec2 spotOnWorldMap(RoomId room) { return {48 * room.column + 40, 32 * room.row + 64}; }
+    static void resetDailyQuest(bool force);
+    static void checkDailyQuest(UnitType type);
+
+    // Dormant: what is left of the stage-based game (dormant/). A few keys lead here, to no effect.
+
+    void showBigMiniMap(bool) {}
+    void reload() {}
+    void takeAction();
+    void changeWeapon(int slot);
+    static int getWeaponAtSlot(int slot);
+
+    int m_weaponSlot = 0;
+    bool m_autoTarget = true;
+    bool m_teleporting = false;
+};
+
+} // namespace zorp
