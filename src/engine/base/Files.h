@@ -33,4 +33,7 @@ private:
 
 Files& files();
 
+/// The whole of any file, asset or not.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
 } // namespace engine
