@@ -18,6 +18,9 @@ class Store {
 public:
     using Value = std::variant<bool, int, double, std::string>;
 
+    /// What had to be done about a damaged file.
+    enum class Recovery { NotNeeded, LastGoodCopy, StartedOver };
+
     /// Throws when the folder cannot be written or another instance is using it.
     explicit Store(const std::filesystem::path& folder);
     ~Store();
@@ -40,6 +43,12 @@ public:
     void flush();
     /// Hands the frame's writes to the disk as one transaction. The engine calls this after every frame.
     void commit();
+    /// Blocks until all that was committed is on the disk; false when the disk refuses it.
+    bool waitUntilSaved();
+
+    Recovery recovery() const;
+    /// The last write failed. Nothing is dropped: it is tried again until it succeeds.
+    bool isFailing() const;
 
 private:
     struct State;

@@ -1,0 +1,111 @@
+#include "engine/store/SaveWriter.h"
+
+#include "engine/base/Log.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kRetryInterval{500};
+constexpr std::chrono::minutes kBackupInterval{1};
+
+} // namespace
+
+SaveWriter::SaveWriter(SaveFile& file) : m_file(file), m_thread([this] { run(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void SaveWriter::submit(Entries changes, bool durable) {
+    {
+        const std::lock_guard lock(m_mutex);
+        for (auto& [key, value] : changes)
+            m_queued[key] = std::move(value);
+        m_queuedDurable |= durable;
+        ++m_submitted;
+    }
+    m_changed.notify_all();
+}
+
+bool SaveWriter::waitUntilSaved() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_saved == m_submitted || m_failing; });
+    return m_saved == m_submitted;
+}
+
+void SaveWriter::run() {
+    Clock::time_point nextBackup;
+    std::uint64_t backedUp = 0;
+
+    std::unique_lock lock(m_mutex);
+    for (bool lastRound = false; !lastRound;) {
+        if (m_failing)
+            m_changed.wait_for(lock, kRetryInterval, [this] { return m_stopping; });
+        m_changed.wait(lock, [this] { return m_stopping || m_saved != m_submitted; });
+        lastRound = m_stopping;
+
+        if (m_saved != m_submitted)
+            writeQueued(lock);
+        if (backedUp != m_saved && !m_failing && (lastRound || Clock::now() >= nextBackup)) {
+            backedUp = m_saved;
+            nextBackup = Clock::now() + kBackupInterval;
+            lock.unlock();
+            tryBackUp();
+            lock.lock();
+        }
+    }
+    if (m_failing)
+        log::error("the latest progress could not be saved");
+}
+
+void SaveWriter::writeQueued(std::unique_lock<std::mutex>& lock) {
+    Entries changes = std::exchange(m_queued, {});
+    const bool durable = std::exchange(m_queuedDurable, false);
+    const std::uint64_t submitted = m_submitted;
+
+    lock.unlock();
+    const bool written = tryWrite(changes, durable);
+    lock.lock();
+
+    if (written) {
+        m_saved = submitted;
+    } else {
+        // Merging keeps the values that were queued in the meantime.
+        m_queued.merge(changes);
+        m_queuedDurable |= durable;
+    }
+    m_failing = !written;
+    m_changed.notify_all();
+}
+
+bool SaveWriter::tryWrite(const Entries& changes, bool durable) {
+    try {
+        m_file.write(changes, durable);
+        if (m_failing)
+            log::warning("saving works again");
+        return true;
+    } catch (const std::exception& error) {
+        if (!m_failing)
+            log::error("cannot save, and will keep trying: {}", error.what());
+        return false;
+    }
+}
+
+void SaveWriter::tryBackUp() {
+    try {
+        m_file.backUp();
+    } catch (const std::exception& error) {
+        log::warning("cannot renew the copy of the save: {}", error.what());
+    }
+}
+
+} // namespace engine
