@@ -1,6 +1,8 @@
 #pragma once
 
-#include <memory>
+#include "engine/audio/Speaker.h"
+
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -8,8 +10,7 @@ namespace engine {
 /// One looping track and any number of effects. Without a sound device everything works, in silence.
 class Audio {
 public:
-    Audio();
-    ~Audio();
+    explicit Audio(std::unique_ptr<Speaker> speaker);
 
     void playMusic(const std::string& file, bool loop);
     void stopMusic();
@@ -22,14 +23,27 @@ public:
     void stopEffect(int id);
 
     /// Volumes run from 0 to 1.
-    float musicVolume() const;
-    float effectsVolume() const;
+    float musicVolume() const { return m_musicVolume; }
+    float effectsVolume() const { return m_effectsVolume; }
     void setMusicVolume(float volume);
     void setEffectsVolume(float volume);
 
+    /// Holds all sound while the game is in the background.
+    void setSuspended(bool suspended);
+
+    /// Hears of every file that starts to play.
+    std::function<void(const std::string& file)> onStarted;
+
 private:
-    struct State;
-    std::unique_ptr<State> m_state;
+    void start(const std::string& file, const std::function<void(const std::filesystem::path&)>& play) const;
+    void applyPauses();
+
+    std::unique_ptr<Speaker> m_speaker;
+    float m_musicVolume = 1;
+    float m_effectsVolume = 1;
+    int m_lastEffectId = 0;
+    bool m_musicPaused = false;
+    bool m_suspended = false;
 };
 
 Audio& audio();

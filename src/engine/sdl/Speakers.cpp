@@ -1,0 +1,147 @@
+#include "engine/audio/Speaker.h"
+#include "engine/base/Log.h"
+#include "engine/sdl/Sdl.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kVoiceCount = 24;
+constexpr int kForever = -1;
+constexpr int kAllChannels = -1;
+constexpr auto kNoSound = "not a playable sound";
+constexpr auto kNoDevice = "no sound device";
+
+int toMixerVolume(float level) {
+    return static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
+}
+
+class SilentSpeaker final : public Speaker {
+public:
+    void playMusic(const fs::path& file, bool) override { check(file); }
+    void playEffect(int, const fs::path& file, float) override { check(file); }
+
+private:
+    void check(const fs::path& file) {
+        if (m_checked.contains(file))
+            return;
+        SDL_AudioSpec format;
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        sdl::require(SDL_LoadWAV(file.c_str(), &format, &samples, &length), kNoSound);
+        SDL_FreeWAV(samples);
+        m_checked.insert(file);
+    }
+
+    std::set<fs::path> m_checked;
+};
+
+class Mixer final : public Speaker {
+public:
+    Mixer() {
+        // With no change of format allowed, the conversion is the audio thread's work and not a frame's.
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0)
+            sdl::fail(kNoDevice);
+        Mix_AllocateChannels(kVoiceCount);
+    }
+
+    ~Mixer() override {
+        m_music.reset();
+        m_effects.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+
+    void playMusic(const fs::path& file, bool loop) override {
+        m_music.reset(sdl::require(Mix_LoadMUS(file.c_str()), kNoSound));
+        if (Mix_PlayMusic(m_music.get(), loop ? kForever : 1) != 0)
+            sdl::fail(kNoSound);
+    }
+
+    void stopMusic() override { m_music.reset(); }
+
+    void playEffect(int id, const fs::path& file, float gain) override {
+        auto& effect = m_effects[file];
+        if (!effect)
+            effect.reset(sdl::require(Mix_LoadWAV(file.c_str()), kNoSound));
+        const int channel = channelFor(effect.get());
+        m_voices[channel] = {id, gain, SDL_GetTicks64()};
+        applyVolume(channel);
+        Mix_PlayChannel(channel, effect.get(), 0);
+    }
+
+    void stopEffect(int id) override {
+        for (int channel = 0; channel < kVoiceCount; ++channel) {
+            if (m_voices[channel].id == id)
+                Mix_HaltChannel(channel);
+        }
+    }
+
+    void setPaused(bool music, bool effects) override {
+        music ? Mix_PauseMusic() : Mix_ResumeMusic();
+        effects ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+    }
+
+    void setVolumes(float music, float effects) override {
+        Mix_VolumeMusic(toMixerVolume(music));
+        m_effectsVolume = effects;
+        for (int channel = 0; channel < kVoiceCount; ++channel)
+            applyVolume(channel);
+    }
+
+private:
+    struct Voice {
+        int id = 0;
+        float gain = 1;
+        Uint64 startedAtMs = 0;
+    };
+
+    int channelFor(const Mix_Chunk* effect) const {
+        // Copies of one effect that start together would add up and clip, so they share a voice.
+        constexpr Uint64 kTogetherMs = 10;
+        for (int channel = 0; channel < kVoiceCount; ++channel) {
+            if (Mix_GetChunk(channel) == effect &&
+                SDL_GetTicks64() - m_voices[channel].startedAtMs < kTogetherMs)
+                return channel;
+        }
+        const int idle = Mix_GroupAvailable(kAllChannels);
+        return idle >= 0 ? idle : std::max(Mix_GroupOldest(kAllChannels), 0);
+    }
+
+    void applyVolume(int channel) const {
+        Mix_Volume(channel, toMixerVolume(m_voices[channel].gain * m_effectsVolume));
+    }
+
+    sdl::Subsystem m_audio{SDL_INIT_AUDIO, kNoDevice};
+    sdl::Handle<Mix_Music, Mix_FreeMusic> m_music;
+    std::map<fs::path, sdl::Handle<Mix_Chunk, Mix_FreeChunk>> m_effects;
+    std::array<Voice, kVoiceCount> m_voices;
+    float m_effectsVolume = 1;
+};
+
+} // namespace
+
+std::unique_ptr<Speaker> makeSilentSpeaker() {
+    return std::make_unique<SilentSpeaker>();
+}
+
+std::unique_ptr<Speaker> openSpeaker() {
+    try {
+        return std::make_unique<Mixer>();
+    } catch (const std::runtime_error& error) {
+        log::warning("playing in silence: {}", error.what());
+        return makeSilentSpeaker();
+    }
+}
+
+} // namespace engine
