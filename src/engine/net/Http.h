@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,15 +23,23 @@ struct HttpResponse {
     std::string error;
 };
 
-/// Requests run in the background; each handler is called once, on the main thread, at the start of a frame.
+/// Requests run in the background, in the order of sending; each handler is called once, on the main thread,
+/// at the start of a frame.
 class Http {
 public:
     using Handler = std::function<void(const HttpResponse&)>;
 
-    Http();
+    /// A request fails when its answer is not complete that long after it was sent.
+    explicit Http(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    /// Abandons the requests under way.
     ~Http();
 
     void send(HttpRequest request, Handler handler);
+
+    /// Calls the handlers of the answers that have arrived. The engine does this before every frame.
+    void deliver();
+    /// Blocks until every request has its answer or is older than `patience`.
+    void awaitAnswers(std::chrono::milliseconds patience);
 
 private:
     struct State;
