@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,12 +19,16 @@ struct Bitmap {
 
 /// Nothing when the bytes are no PNG, or an absurdly large one.
 std::optional<Bitmap> decodePng(std::string_view bytes);
+/// Throws `std::runtime_error` when the file cannot be written.
+void savePng(const Bitmap& bitmap, const std::string& file);
 
 /// A bitmap that the canvas copies to the graphics card when it first draws it.
 struct Texture {
     Bitmap bitmap;
     /// The canvas's own copy.
     std::shared_ptr<void> uploaded;
+    /// The parts of the bitmap that were painted after that copy was made.
+    std::vector<Rect> repainted;
 };
 
 } // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/StringMap.h"
+#include "engine/text/GlyphCache.h"
+
+namespace engine {
+
+struct FontSource {
+    std::filesystem::path file;
+    /// For a face that is too thin as it comes.
+    bool embolden = false;
+};
+
+/// A character and the face that draws it.
+struct Letter {
+    /// Null when no face has the character.
+    Typeface* face = nullptr;
+    char32_t code = 0;
+    /// In ems, like the thickening, which it includes.
+    float advance = 0;
+    float thickening = 0;
+};
+
+/// Resolves the font names of labels to font files, which are opened when first needed.
+class Fonts {
+public:
+    void alias(std::string name, FontSource source);
+    /// For every name without an alias.
+    void setDefault(FontSource source) { m_default = std::move(source); }
+    /// For the characters that a font lacks.
+    void setFallback(FontSource source) { m_fallback = std::move(source); }
+
+    Letter letter(std::string_view font, char32_t code, bool bold);
+    /// In ems.
+    float capHeight(std::string_view font);
+
+    GlyphCache& glyphs() { return m_glyphs; }
+
+private:
+    const FontSource& sourceOf(std::string_view font) const;
+    Typeface* open(const FontSource& source);
+
+    StringMap<FontSource> m_aliases;
+    FontSource m_default;
+    FontSource m_fallback;
+    StringMap<std::unique_ptr<Typeface>> m_faces;
+    GlyphCache m_glyphs;
+};
+
+Fonts& fonts();
+
+} // namespace engine
