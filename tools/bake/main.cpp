@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         bake::bakePictures(oven, gallery);
         bake::bakeLayouts(oven);
         bake::bakeSounds(oven);
-        bake::bakeSheets(oven);
+        bake::bakeSheets(oven, gallery);
         if (!contactSheets.empty())
             bake::writeContactSheets(oven, gallery, contactSheets);
     } catch (const std::exception& error) {

@@ -1,7 +1,6 @@
 #include "bake/sheets/BakeSheets.h"
 
-#include "bake/sheets/Story.h"
-#include "bake/sheets/Tables.h"
+#include "bake/sheets/Checks.h"
 
 #include <fmt/format.h>
 
@@ -14,9 +13,15 @@ void writeSheet(const Oven& oven, std::string_view name, std::string_view csv) {
 
 } // namespace
 
-void bakeSheets(const Oven& oven) {
+void bakeSheets(const Oven& oven, const Gallery& gallery) {
     const Tables tables(oven.content() / "sheets");
     const Story story = readStory(oven.content() / "story");
+
+    checkTables(tables);
+    checkQuests(tables);
+    checkTexts(story);
+    checkScripts(tables, story);
+    checkSprites(tables, gallery);
 
     for (const auto* sheet : tables.all())
         writeSheet(oven, sheet->name(), sheet->csv());

@@ -4,7 +4,9 @@
 
 namespace bake {
 
+class Gallery;
+
 /// Checks content/sheets and content/story, and writes the nine tables and the language sheet.
-void bakeSheets(const Oven& oven);
+void bakeSheets(const Oven& oven, const Gallery& gallery);
 
 } // namespace bake

@@ -51,6 +51,14 @@ std::string Sheet::csv() const {
     return csv;
 }
 
+void Sheet::requireNumberedRows() const {
+    if (m_rows.empty())
+        m_header.fail("this sheet needs a row 0");
+    for (int number = 0; const auto& row : m_rows)
+        if (row.key != std::to_string(number++))
+            row.line.fail("rows are numbered from 0 without gaps");
+}
+
 std::vector<std::string> splitCells(const Line& line, char separator) {
     if (line.text.find('"') != std::string::npos)
         line.fail("a sheet cannot hold a straight double quote: use “ and ”");

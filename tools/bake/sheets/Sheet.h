@@ -28,7 +28,8 @@ public:
     const std::vector<SheetRow>& rows() const { return m_rows; }
     const SheetRow* find(std::string_view key) const;
     std::string csv() const;
-    [[noreturn]] void fail(std::string_view reason) const { m_header.fail(reason); }
+    /// For the sheets that the game walks by number.
+    void requireNumberedRows() const;
 
 private:
     Line m_header;

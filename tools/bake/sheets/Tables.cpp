@@ -62,6 +62,10 @@ std::vector<Amount> ingredientsOf(const SheetRow& tier) {
     return amounts(tier, "ingredient", kIngredientCells);
 }
 
+bool isMonster(const SheetRow& unit) {
+    return unit.number("exp") > 0;
+}
+
 std::vector<std::string> dropsOf(const SheetRow& unit) {
     return names(unit, "drop", kDropCells);
 }

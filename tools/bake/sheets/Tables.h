@@ -33,6 +33,9 @@ std::vector<Amount> ingredientsOf(const SheetRow& tier);
 std::vector<std::string> dropsOf(const SheetRow& unit);
 std::vector<std::string> waresOf(const SheetRow& shop);
 
+/// A unit that the hero is rewarded for defeating.
+bool isMonster(const SheetRow& unit);
+
 inline constexpr int kDropCells = 3;
 inline constexpr int kIngredientCells = 4;
 
