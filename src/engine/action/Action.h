@@ -33,10 +33,14 @@ public:
     Action easeOut(float rate) &&;
     Action easeInOut(float rate) &&;
     Action easeElasticOut(float period) &&;
+    /// For a timed action that must not leave its node halfway, such as a blink.
+    Action finishingWhenStopped() &&;
 
     /// Spends up to `seconds` on the node and leaves the rest in it. True when the action has ended.
     /// A callback that sets `stopped` halts everything after it.
     bool advance(Node& node, double& seconds, const bool& stopped);
+    /// The action is being stopped before its end.
+    void abandon(Node& node);
 
 private:
     enum class Kind { Tween, InTurn, AtOnce };
@@ -55,6 +59,7 @@ private:
     float m_curveShape = 0;
     std::vector<Action> m_parts;
     int m_times = 1;
+    bool m_finishesWhenStopped = false;
 
     Apply m_apply;
     double m_elapsed = 0;

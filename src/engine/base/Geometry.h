@@ -102,6 +102,9 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+/// The colour that far along the way from one to the other.
+Color mix(Color from, Color to, float progress);
+
 inline constexpr Color kWhite = Color::grey(255);
 inline constexpr Color kBlack = Color::grey(0);
 inline constexpr Color kGrey = Color::grey(166);

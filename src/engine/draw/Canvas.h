@@ -2,6 +2,7 @@
 
 #include "engine/draw/Texture.h"
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -35,6 +36,10 @@ public:
                            Blend blend, Filter filter) = 0;
     /// Three corners for each triangle.
     virtual void fillTriangles(const Transform& transform, std::span<const Vec2> corners, Color color) = 0;
+    void fillRect(const Transform& transform, const Rect& rect, Color color) {
+        const Vec2 a = rect.origin(), b{rect.right(), rect.bottom()}, c{rect.right(), rect.top()}, d{rect.left(), rect.top()};
+        fillTriangles(transform, std::array{a, b, c, a, c, d}, color);
+    }
 
     /// Calls `draw`, keeping what it draws inside a rectangle of the screen.
     virtual void clip(const Rect& area, const std::function<void()>& draw) = 0;

@@ -32,6 +32,9 @@ class Pictures {
 public:
     void loadAtlas(const std::string& plistFile);
     void loadAnimations(const std::string& plistFile);
+    /// Both throw `std::runtime_error` with the reason when the text is malformed.
+    void parseAtlas(std::string_view plist);
+    void parseAnimations(std::string_view plist);
 
     /// The atlas frame of that name, or else the file. A missing one is reported and gives a loud
     /// placeholder.

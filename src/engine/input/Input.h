@@ -112,6 +112,7 @@ private:
 
     template <class Kind, class Visit>
     void forEach(bool isRelease, Visit visit);
+    void tellKey(std::function<void(Key)> KeyHandlers::*handler, Key key);
     void beginTouch(const Touch& touch);
     void followTouch(TouchPhase phase, const Touch& touch, const Finger& finger);
     void tellAllTouches(TouchPhase phase, const Touch& touch);

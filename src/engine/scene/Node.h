@@ -145,7 +145,7 @@ public:
     /// Stops every action with that tag.
     void stopAction(int tag);
     void stopAllActions();
-    bool hasActions() const { return !m_actions.empty(); }
+    bool hasActions() const;
 
     /// Calls a member function with the time elapsed: every frame, or at an interval. Scheduling it again
     /// only changes the interval.

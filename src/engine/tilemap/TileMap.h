@@ -53,6 +53,8 @@ private:
     int m_rows;
     std::vector<int> m_ids;
     std::vector<Quad> m_quads;
+    /// The tint that the quads were built with; nothing when they are out of date.
+    std::optional<Color> m_quadsTint;
 };
 
 /// A TMX map: orthogonal, one embedded tileset, CSV layers. Layer i is the child of z-order i, by its name.

@@ -26,7 +26,7 @@ protected:
     virtual void onDrag(Vec2 /*offset*/) {}
 
 private:
-    bool covers(const Touch& touch) const;
+    bool accepts(const Touch& touch) const;
 
     Weak<Listener> m_widgetListener;
     std::function<void()> m_click;

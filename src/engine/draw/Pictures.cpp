@@ -1,0 +1,127 @@
+#include "engine/draw/Pictures.h"
+
+#include "engine/base/Files.h"
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace engine {
+namespace {
+
+Bitmap placeholder() {
+    constexpr int kSide = 16;
+    constexpr Color kMagenta{255, 0, 255};
+    Bitmap bitmap{kSide, kSide, {}};
+    for (int i = 0; i < kSide * kSide; ++i)
+        bitmap.pixels.push_back((i % kSide / 4 + i / kSide / 4) % 2 ? kBlack : kMagenta);
+    return bitmap;
+}
+
+/// The value that follows a key of a plist dictionary.
+pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
+    for (const auto entry : dictionary.children("key"))
+        if (entry.child_value() == key)
+            return entry.next_sibling();
+    return {};
+}
+
+pugi::xml_node rootOf(pugi::xml_document& document, std::string_view plist, std::string_view requiredKey) {
+    if (const auto result = document.load_buffer(plist.data(), plist.size()); !result)
+        throw std::runtime_error(result.description());
+    const auto root = document.child("plist").child("dict");
+    if (!valueOf(root, requiredKey))
+        throw std::runtime_error(fmt::format("it has no \"{}\"", requiredKey));
+    return root;
+}
+
+/// Reads "{{x,y},{w,h}}", which must lie inside the bitmap.
+std::optional<Rect> areaIn(const Bitmap& bitmap, std::string text) {
+    std::ranges::replace_if(text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
+    int x = 0, y = 0, width = 0, height = 0;
+    if (!(std::istringstream(text) >> x >> y >> width >> height) || x < 0 || y < 0 || width <= 0 || height <= 0 ||
+        width > bitmap.width - x || height > bitmap.height - y)
+        return std::nullopt;
+    return Rect(x, y, width, height);
+}
+
+} // namespace
+
+Picture Picture::of(Bitmap bitmap, std::string name) {
+    const Rect area(0, 0, bitmap.width, bitmap.height);
+    return {std::move(name), std::make_shared<Texture>(Texture{std::move(bitmap), nullptr}), area};
+}
+
+Filter Picture::filterAt(const Transform& transform) const {
+    return inAtlas || transform.magnification() >= 1.99f ? Filter::Nearest : Filter::Smooth;
+}
+
+Bitmap pixelsOf(const Picture& picture) {
+    Bitmap copy{static_cast<int>(picture.area.width), static_cast<int>(picture.area.height), {}};
+    const Bitmap& whole = picture.texture->bitmap;
+    for (int row = 0; row < copy.height; ++row) {
+        const auto first = whole.pixels.begin() + (static_cast<long>(picture.area.y) + row) * whole.width +
+                           static_cast<long>(picture.area.x);
+        copy.pixels.insert(copy.pixels.end(), first, first + copy.width);
+    }
+    return copy;
+}
+
+void Pictures::loadAtlas(const std::string& plistFile) {
+    files().load(plistFile, [this](std::string_view plist) { parseAtlas(plist); });
+}
+
+void Pictures::loadAnimations(const std::string& plistFile) {
+    files().load(plistFile, [this](std::string_view plist) { parseAnimations(plist); });
+}
+
+void Pictures::parseAtlas(std::string_view plist) {
+    pugi::xml_document document;
+    const auto root = rootOf(document, plist, "frames");
+    const auto texture = get(valueOf(valueOf(root, "metadata"), "textureFileName").child_value()).texture;
+    for (const auto entry : valueOf(root, "frames").children("key")) {
+        const std::string name = entry.child_value();
+        const auto area = areaIn(texture->bitmap, valueOf(entry.next_sibling(), "frame").child_value());
+        if (!area)
+            throw std::runtime_error(fmt::format("the frame \"{}\" is not inside the texture", name));
+        m_pictures[name] = {name, texture, *area, true};
+    }
+}
+
+void Pictures::parseAnimations(std::string_view plist) {
+    constexpr float kLongestFrame = 3600;
+    pugi::xml_document document;
+    for (const auto entry : valueOf(rootOf(document, plist, "animations"), "animations").children("key")) {
+        Animation animation;
+        animation.frameSeconds = valueOf(entry.next_sibling(), "delay").text().as_float();
+        for (const auto frame : valueOf(entry.next_sibling(), "frames").children("string"))
+            animation.frames.push_back(get(frame.child_value()));
+        if (animation.frames.empty() || !(animation.frameSeconds > 0 && animation.frameSeconds < kLongestFrame))
+            throw std::runtime_error(fmt::format("the animation \"{}\" lacks frames or a delay", entry.child_value()));
+        m_animations[entry.child_value()] = std::make_shared<Animation>(std::move(animation));
+    }
+}
+
+const Picture& Pictures::get(std::string_view name) {
+    if (const auto found = m_pictures.find(name); found != m_pictures.end())
+        return found->second;
+    return m_pictures.emplace(name, loadFile(name)).first->second;
+}
+
+Picture Pictures::loadFile(std::string_view name) {
+    std::optional<Bitmap> bitmap;
+    files().load(name, [&](std::string_view bytes) {
+        bitmap = decodePng(bytes);
+        if (!bitmap)
+            throw std::runtime_error("it is not a PNG picture");
+    });
+    return Picture::of(bitmap ? std::move(*bitmap) : placeholder(), std::string(name));
+}
+
+std::shared_ptr<const Animation> Pictures::findAnimation(std::string_view name) const {
+    const auto found = m_animations.find(name);
+    return found == m_animations.end() ? nullptr : found->second;
+}
+
+} // namespace engine
