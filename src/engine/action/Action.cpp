@@ -48,13 +48,16 @@ Action Action::easeOut(float rate) && {
 }
 
 Action Action::easeInOut(float rate) && {
-    return eased([](float t, float r) { return t < 0.5f ? std::pow(2 * t, r) / 2 : 1 - std::pow(2 - 2 * t, r) / 2; },
-                 rate);
+    return eased(
+        [](float t, float r) { return t < 0.5f ? std::pow(2 * t, r) / 2 : 1 - std::pow(2 - 2 * t, r) / 2; },
+        rate);
 }
 
 Action Action::easeElasticOut(float period) && {
     return eased(
-        [](float t, float p) { return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi_v<float> * t / p); },
+        [](float t, float p) {
+            return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi_v<float> * t / p);
+        },
         period);
 }
 

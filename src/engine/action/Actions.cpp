@@ -109,14 +109,15 @@ Action scaleTo(float seconds, float scaleX, float scaleY) {
 }
 
 Action scaleBy(float seconds, float factor) {
-    return Action::tween(seconds,
-                         [factor](Node& node) { return scaling(node, Vec2(node.scaleX(), node.scaleY()) * factor); });
+    return Action::tween(
+        seconds, [factor](Node& node) { return scaling(node, Vec2(node.scaleX(), node.scaleY()) * factor); });
 }
 
 Action resizeTo(float seconds, Size size) {
     return Action::tween(seconds, [size](Node& start) -> Action::Apply {
         return [from = start.contentSize(), size](Node& node, float progress) {
-            node.setContentSize({between(from.width, size.width, progress), between(from.height, size.height, progress)});
+            node.setContentSize(
+                {between(from.width, size.width, progress), between(from.height, size.height, progress)});
         };
     });
 }
@@ -136,7 +137,8 @@ Action rotateTo(float seconds, float degrees) {
 Action fadeTo(float seconds, int opacity) {
     return Action::tween(seconds, [opacity](Node& start) -> Action::Apply {
         return [from = static_cast<float>(start.opacity()), opacity](Node& node, float progress) {
-            node.setOpacity(static_cast<int>(std::lround(between(from, static_cast<float>(opacity), progress))));
+            node.setOpacity(
+                static_cast<int>(std::lround(between(from, static_cast<float>(opacity), progress))));
         };
     });
 }
@@ -175,12 +177,13 @@ Action animate(std::shared_ptr<const Animation> animation) {
     if (!animation)
         return delay(0);
     const auto count = static_cast<float>(animation->frames.size());
-    return over(animation->frameSeconds * count, [animation, count, shown = -1](Node& node, float progress) mutable {
-        const int due = static_cast<int>(std::min(progress * count, count - 1));
-        if (std::exchange(shown, due) != due)
-            if (auto* sprite = dynamic_cast<Sprite*>(&node))
-                sprite->setPicture(animation->frames[due]);
-    });
+    return over(animation->frameSeconds * count,
+                [animation, count, shown = -1](Node& node, float progress) mutable {
+                    const int due = static_cast<int>(std::min(progress * count, count - 1));
+                    if (std::exchange(shown, due) != due)
+                        if (auto* sprite = dynamic_cast<Sprite*>(&node))
+                            sprite->setPicture(animation->frames[due]);
+                });
 }
 
 } // namespace engine

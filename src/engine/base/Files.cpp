@@ -44,6 +44,15 @@ std::optional<std::string> Files::read(std::string_view name) {
     return bytes;
 }
 
+void Files::load(std::string_view name, const std::function<void(std::string_view bytes)>& parse) {
+    try {
+        if (const auto bytes = read(name))
+            parse(*bytes);
+    } catch (const std::runtime_error& error) {
+        reportMissing(name, error.what());
+    }
+}
+
 void Files::reportMissing(std::string_view name, std::string_view reason) {
     if (std::ranges::find(m_missing, name) != m_missing.end())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ public:
 
     /// The whole file; nothing, after `reportMissing`, when it cannot be read.
     std::optional<std::string> read(std::string_view name);
+
+    /// Hands the whole file to `parse`. A `std::runtime_error` from it is reported as the file's fault.
+    void load(std::string_view name, const std::function<void(std::string_view bytes)>& parse);
 
     /// Logs, once for each name, that something the game needs is absent or unusable.
     void reportMissing(std::string_view name, std::string_view reason = "not found");

@@ -37,7 +37,9 @@ float Transform::magnification() const {
 }
 
 Color mix(Color from, Color to, float progress) {
-    const auto channel = [progress](float a, float b) { return static_cast<int>(std::lround(std::lerp(a, b, progress))); };
+    const auto channel = [progress](float a, float b) {
+        return static_cast<int>(std::lround(std::lerp(a, b, progress)));
+    };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 

@@ -37,7 +37,8 @@ public:
     /// Three corners for each triangle.
     virtual void fillTriangles(const Transform& transform, std::span<const Vec2> corners, Color color) = 0;
     void fillRect(const Transform& transform, const Rect& rect, Color color) {
-        const Vec2 a = rect.origin(), b{rect.right(), rect.bottom()}, c{rect.right(), rect.top()}, d{rect.left(), rect.top()};
+        const Vec2 a = rect.origin(), b{rect.right(), rect.bottom()}, c{rect.right(), rect.top()},
+                   d{rect.left(), rect.top()};
         fillTriangles(transform, std::array{a, b, c, a, c, d}, color);
     }
 

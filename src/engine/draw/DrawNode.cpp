@@ -5,8 +5,8 @@
 namespace engine {
 
 void DrawNode::fillRect(const Rect& rect, Color color) {
-    addQuad(rect.origin(), {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()},
-            color);
+    addQuad(rect.origin(), {rect.right(), rect.bottom()}, {rect.right(), rect.top()},
+            {rect.left(), rect.top()}, color);
 }
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float thickness, Color color) {

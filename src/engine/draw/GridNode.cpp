@@ -26,7 +26,8 @@ void GridNode::visit(Canvas& canvas, const Transform& parentTransform, Color par
     constexpr float kRadiansPerPoint = 0.015f;
     const float reach = m_amplitude * parentTransform.magnification();
     const auto shift = [&](Vec2 corner) {
-        return Vec2(std::sin(m_phase + corner.y * kRadiansPerPoint), std::sin(m_phase + corner.x * kRadiansPerPoint)) *
+        return Vec2(std::sin(m_phase + corner.y * kRadiansPerPoint),
+                    std::sin(m_phase + corner.x * kRadiansPerPoint)) *
                reach;
     };
     canvas.warp(m_columns, m_rows, shift, drawContents);

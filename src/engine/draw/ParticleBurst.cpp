@@ -32,9 +32,10 @@ void ParticleBurst::age(float dt) {
 void ParticleBurst::draw(Canvas& canvas, const Transform& transform, Color tint) {
     for (const Particle& particle : m_particles) {
         const float worn = particle.life > 0 ? m_age / particle.life : 1;
-        const Quad quad{Rect::around(particle.velocity * m_age, {particle.size, particle.size}), m_picture.area,
-                        mix(m_settings.startColor, m_settings.endColor, worn) * tint};
-        canvas.drawQuads(*m_picture.texture, transform, {&quad, 1}, Blend::Normal, m_picture.filterAt(transform));
+        const Quad quad{Rect::around(particle.velocity * m_age, {particle.size, particle.size}),
+                        m_picture.area, mix(m_settings.startColor, m_settings.endColor, worn) * tint};
+        canvas.drawQuads(*m_picture.texture, transform, {&quad, 1}, Blend::Normal,
+                         m_picture.filterAt(transform));
     }
 }
 

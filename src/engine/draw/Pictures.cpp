@@ -38,10 +38,11 @@ pugi::xml_node rootOf(pugi::xml_document& document, std::string_view plist, std:
 
 /// Reads "{{x,y},{w,h}}", which must lie inside the bitmap.
 std::optional<Rect> areaIn(const Bitmap& bitmap, std::string text) {
-    std::ranges::replace_if(text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
+    std::ranges::replace_if(
+        text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
     int x = 0, y = 0, width = 0, height = 0;
-    if (!(std::istringstream(text) >> x >> y >> width >> height) || x < 0 || y < 0 || width <= 0 || height <= 0 ||
-        width > bitmap.width - x || height > bitmap.height - y)
+    if (!(std::istringstream(text) >> x >> y >> width >> height) || x < 0 || y < 0 || width <= 0 ||
+        height <= 0 || width > bitmap.width - x || height > bitmap.height - y)
         return std::nullopt;
     return Rect(x, y, width, height);
 }
@@ -97,8 +98,10 @@ void Pictures::parseAnimations(std::string_view plist) {
         animation.frameSeconds = valueOf(entry.next_sibling(), "delay").text().as_float();
         for (const auto frame : valueOf(entry.next_sibling(), "frames").children("string"))
             animation.frames.push_back(get(frame.child_value()));
-        if (animation.frames.empty() || !(animation.frameSeconds > 0 && animation.frameSeconds < kLongestFrame))
-            throw std::runtime_error(fmt::format("the animation \"{}\" lacks frames or a delay", entry.child_value()));
+        if (animation.frames.empty() ||
+            !(animation.frameSeconds > 0 && animation.frameSeconds < kLongestFrame))
+            throw std::runtime_error(
+                fmt::format("the animation \"{}\" lacks frames or a delay", entry.child_value()));
         m_animations[entry.child_value()] = std::make_shared<Animation>(std::move(animation));
     }
 }

@@ -11,7 +11,8 @@ std::vector<std::pair<int, long>> drawingPath(const Node* node) {
     std::vector<std::pair<int, long>> path{{0, -1}};
     for (; node->parent(); node = node->parent()) {
         const auto& siblings = node->parent()->children();
-        path.emplace_back(node->zOrder(), std::ranges::find(siblings, node, &Ref<Node>::get) - siblings.begin());
+        path.emplace_back(node->zOrder(),
+                          std::ranges::find(siblings, node, &Ref<Node>::get) - siblings.begin());
     }
     std::ranges::reverse(path);
     return path;
@@ -46,8 +47,8 @@ void Input::remove(Listener* listener) {
     }
 }
 
-/// Visits the listeners of one kind in order, until `visit` returns true. Releases get through an overlay, so that
-/// nothing stays held under it.
+/// Visits the listeners of one kind in order, until `visit` returns true. Releases get through an overlay, so
+/// that nothing stays held under it.
 template <class Kind, class Visit>
 void Input::forEach(bool isRelease, Visit visit) {
     struct Entry {
@@ -67,7 +68,8 @@ void Input::forEach(bool isRelease, Visit visit) {
     });
 
     for (const Entry& entry : entries)
-        if (entry.listener->isListening() && visit(*entry.listener, std::get<Kind>(entry.listener->m_handlers)))
+        if (entry.listener->isListening() &&
+            visit(*entry.listener, std::get<Kind>(entry.listener->m_handlers)))
             return;
 }
 
@@ -137,7 +139,7 @@ void Input::followTouch(TouchPhase phase, const Touch& touch, const Finger& fing
         const auto& handlers = std::get<TouchHandlers>(listener->m_handlers);
         // A finger that was down when an overlay came up must not click anything under it.
         const bool cancelled = phase == TouchPhase::Cancelled || isCovered(listener->m_node);
-        const auto& handler = cancelled ? handlers.cancelled
+        const auto& handler = cancelled                    ? handlers.cancelled
                               : phase == TouchPhase::Moved ? handlers.moved
                                                            : handlers.ended;
         if (handler)

@@ -18,7 +18,8 @@ const RefList<Node>& Node::children() const {
         const auto place = [](const Ref<Node>& node) { return std::pair(node->m_z, node->m_arrival); };
         for (auto it = m_children.begin(); it != m_children.end(); ++it)
             if (it != m_children.begin() && place(*it) < place(*(it - 1)))
-                std::rotate(std::ranges::upper_bound(m_children.begin(), it, place(*it), {}, place), it, it + 1);
+                std::rotate(std::ranges::upper_bound(m_children.begin(), it, place(*it), {}, place), it,
+                            it + 1);
         m_childrenSorted = true;
     }
     return m_children;
@@ -62,9 +63,8 @@ void Node::removeChildByTag(int tag) {
 }
 
 Node* Node::findChild(std::string_view name) const {
-    const auto found = std::ranges::find(children(), name, [](const Ref<Node>& node) -> std::string_view {
-        return node->name();
-    });
+    const auto found = std::ranges::find(
+        children(), name, [](const Ref<Node>& node) -> std::string_view { return node->name(); });
     return found == m_children.end() ? nullptr : found->get();
 }
 

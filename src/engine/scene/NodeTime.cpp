@@ -18,7 +18,8 @@ struct Node::RunningAction {
 
 void Node::runAction(Action action, int tag) {
     Ticker& ticker = director().ticker();
-    m_actions.push_back(std::make_shared<RunningAction>(RunningAction{std::move(action), tag, ticker.frame()}));
+    m_actions.push_back(
+        std::make_shared<RunningAction>(RunningAction{std::move(action), tag, ticker.frame()}));
     if (!std::exchange(m_knownToTicker, true))
         ticker.add(*this);
 }
@@ -74,7 +75,8 @@ void Node::stopTimer(Tick tick) {
 }
 
 Timer* Node::findTimer(Tick tick) const {
-    const auto found = std::ranges::find_if(m_timers, [tick](const auto& timer) { return timer->tick == tick; });
+    const auto found =
+        std::ranges::find_if(m_timers, [tick](const auto& timer) { return timer->tick == tick; });
     return found == m_timers.end() ? nullptr : found->get();
 }
 

@@ -38,13 +38,14 @@ Tileset readTileset(pugi::xml_node node) {
 
 std::vector<int> readIds(pugi::xml_node layer, int count) {
     const auto malformed = [&] {
-        return std::runtime_error(
-            fmt::format("the layer \"{}\" is not {} tile ids in CSV", layer.attribute("name").value(), count));
+        return std::runtime_error(fmt::format("the layer \"{}\" is not {} tile ids in CSV",
+                                              layer.attribute("name").value(), count));
     };
     constexpr std::string_view kSeparators = ", \t\r\n";
     const std::string_view csv = layer.child("data").child_value();
     std::vector<int> ids;
-    for (auto at = csv.find_first_not_of(kSeparators); at != csv.npos; at = csv.find_first_not_of(kSeparators, at)) {
+    for (auto at = csv.find_first_not_of(kSeparators); at != csv.npos;
+         at = csv.find_first_not_of(kSeparators, at)) {
         int id = 0;
         const auto [end, error] = std::from_chars(csv.data() + at, csv.data() + csv.size(), id);
         if (error != std::errc{} || id < 0)
@@ -75,12 +76,13 @@ TileMap* TileMap::parse(std::string_view tmx) {
     map->m_columns = measure(root, "width");
     map->m_rows = measure(root, "height");
     map->m_tileset = std::make_shared<Tileset>(readTileset(root.child("tileset")));
-    map->setContentSize({map->m_columns * map->m_tileset->tileWidth, map->m_rows * map->m_tileset->tileHeight});
+    map->setContentSize(
+        {map->m_columns * map->m_tileset->tileWidth, map->m_rows * map->m_tileset->tileHeight});
 
     int z = 0;
     for (const auto node : root.children("layer")) {
-        auto* layer =
-            make<TileLayer>(map->m_tileset, map->m_columns, map->m_rows, readIds(node, map->m_columns * map->m_rows));
+        auto* layer = make<TileLayer>(map->m_tileset, map->m_columns, map->m_rows,
+                                      readIds(node, map->m_columns * map->m_rows));
         layer->setName(node.attribute("name").value());
         layer->setVisible(node.attribute("visible").as_bool(true));
         map->addChild(layer, z++);

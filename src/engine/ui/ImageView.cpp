@@ -49,8 +49,10 @@ void ImageView::drawPicture(Canvas& canvas, const Transform& transform, Color ti
         return;
     const auto u = cuts(picture.area.x, picture.area.width, m_insets.left, m_insets.right);
     const auto v = cuts(picture.area.y, picture.area.height, m_insets.top, m_insets.bottom);
-    const auto x = cuts(target.x, target.width, m_insets.left * m_borderScale, m_insets.right * m_borderScale);
-    const auto y = cuts(target.y, target.height, m_insets.bottom * m_borderScale, m_insets.top * m_borderScale);
+    const auto x =
+        cuts(target.x, target.width, m_insets.left * m_borderScale, m_insets.right * m_borderScale);
+    const auto y =
+        cuts(target.y, target.height, m_insets.bottom * m_borderScale, m_insets.top * m_borderScale);
 
     std::array<Quad, 9> slices;
     std::size_t count = 0;

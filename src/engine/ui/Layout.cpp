@@ -52,7 +52,8 @@ private:
         if (type == "Image")
             return slice(make<ImageView>(entry.text("image")), entry);
         if (type == "Button")
-            return slice(make<Button>(entry.text("image"), entry.text("pressed"), entry.text("disabled")), entry);
+            return slice(make<Button>(entry.text("image"), entry.text("pressed"), entry.text("disabled")),
+                         entry);
         if (type == "Bar") {
             auto* bar = make<LoadingBar>(entry.text("image"));
             bar->setPercent(entry.number("percent", 100));

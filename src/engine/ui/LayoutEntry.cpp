@@ -36,7 +36,8 @@ float numberOf(const Value& value, const char* member) {
 Color colorOf(const Value& value, const char* member) {
     const std::string_view text = value.IsString() ? value.GetString() : "";
     unsigned rgb = 0;
-    expect(text.size() == 7 && text[0] == '#' && std::from_chars(&text[1], text.end(), rgb, 16).ptr == text.end(),
+    expect(text.size() == 7 && text[0] == '#' &&
+               std::from_chars(&text[1], text.end(), rgb, 16).ptr == text.end(),
            member, "a colour like \"#4f2f2e\"");
     const auto channel = [rgb](int shift) { return static_cast<int>(rgb >> shift & 255); };
     return {channel(16), channel(8), channel(0)};
@@ -100,11 +101,13 @@ Color LayoutEntry::color(const char* member, Color fallback) const {
     return value ? colorOf(*value, member) : fallback;
 }
 
-std::optional<LayoutEntry::ColoredNumbers> LayoutEntry::coloredNumbers(const char* member, unsigned count) const {
+std::optional<LayoutEntry::ColoredNumbers> LayoutEntry::coloredNumbers(const char* member,
+                                                                       unsigned count) const {
     const Value* value = find(member);
     if (!value)
         return std::nullopt;
-    expect(value->IsArray() && value->Size() == count + 1, member, fmt::format("{} number(s) and a colour", count));
+    expect(value->IsArray() && value->Size() == count + 1, member,
+           fmt::format("{} number(s) and a colour", count));
     return ColoredNumbers{{numberOf((*value)[0], member), numberOf((*value)[count - 1], member)},
                           colorOf((*value)[count], member)};
 }

@@ -23,7 +23,8 @@ void ScrollView::onDrag(Vec2 offset) {
 
 void ScrollView::visit(Canvas& canvas, const Transform& parentTransform, Color parentTint) {
     if (isVisible())
-        canvas.clip(parentTransform.apply(boundingBox()), [&] { Node::visit(canvas, parentTransform, parentTint); });
+        canvas.clip(parentTransform.apply(boundingBox()),
+                    [&] { Node::visit(canvas, parentTransform, parentTint); });
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,12 +41,16 @@ public:
 
     void saveData() const;
     void loadData();
+    /// Fills the slots from a saved text: type, name and count for each, all joined by commas.
+    void parse(std::string_view text);
     void getData();
     void reset();
     std::string getInventorySaveKey() const;
     void printItems() const;
 
 private:
+    std::span<InventorySlot> occupied();
+    std::span<const InventorySlot> occupied() const;
     bool isUsable(int index) const { return index >= 0 && index < m_maxSlots; }
 
     std::array<InventorySlot, kSlotCapacity> m_slots;

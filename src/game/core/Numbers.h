@@ -6,6 +6,10 @@
 
 namespace zorp {
 
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 3600;
+inline constexpr int kSecondsPerDay = 86400;
+
 // Dice. One generator serves the whole game, so that a seed decides a whole run.
 
 void seedRandom(long seed);
