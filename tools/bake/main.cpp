@@ -2,6 +2,7 @@
 #include "bake/art/ContactSheet.h"
 #include "bake/art/Pictures.h"
 #include "bake/layouts/Layouts.h"
+#include "bake/rooms/World.h"
 #include "bake/sheets/BakeSheets.h"
 #include "bake/sound/Sounds.h"
 
@@ -24,11 +25,15 @@ int main(int argc, char** argv) {
         const bake::Oven oven(content, out);
         const bake::Gallery gallery(oven);
         bake::bakePictures(oven, gallery);
+        const bake::World world(oven, gallery);
+        world.bake(oven);
         bake::bakeLayouts(oven);
         bake::bakeSounds(oven);
         bake::bakeSheets(oven, gallery);
-        if (!contactSheets.empty())
+        if (!contactSheets.empty()) {
             bake::writeContactSheets(oven, gallery, contactSheets);
+            world.writeContactSheets(contactSheets);
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/rooms/Room.h"
+
+namespace bake {
+
+/// Everything in a room that never moves, roofs aside, as one picture.
+Image paintScenery(const Room& room);
+
+/// Adds the room's landmarks of that height.
+void paintLandmarks(Image& canvas, const Room& room, Landmark::Height height);
+
+} // namespace bake
