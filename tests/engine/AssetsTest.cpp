@@ -1,0 +1,87 @@
+#include "SceneFixture.h"
+
+namespace engine {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using AssetsTest = SceneFixture;
+
+std::string tmx(std::string_view size, std::string_view ids) {
+    return fmt::format(
+        R"(<map {}><tileset firstgid="1" tilewidth="8" tileheight="8"><image source="tiles.png"/>
+        <tile id="1"><properties><property name="Type" value="OneWay"/></properties></tile></tileset>
+        <layer name="stage"><data encoding="csv">{}</data></layer></map>)",
+        size, ids);
+}
+
+TEST_F(AssetsTest, AMapGivesItsTilesByRowFromTheTop) {
+    TileMap* map = TileMap::parse(tmx(R"(width="2" height="2")", "1,2,\n0,999"));
+    TileLayer* stage = map->layer("stage");
+    EXPECT_EQ(stage->tileAt({1, 0}), 2);
+    EXPECT_EQ(stage->tileAt({2, 0}), 0);
+    EXPECT_EQ(map->propertiesOf(2)->at("Type"), "OneWay");
+
+    EXPECT_EQ(stage->takeTile({1, 0})->position(), Vec2(12, 12));
+    EXPECT_EQ(stage->takeTile({1, 0}), nullptr);
+}
+
+TEST_F(AssetsTest, ALayoutIsBuiltThroughItsStylesAndRepeats) {
+    assets.write("Styles.csb",
+                 R"({"base": {"type": "Text", "scale": 2}, "entry": {"style": "base", "touch": true}})");
+    assets.write("Menu.csb",
+                 R"({"children": [{"style": "entry", "name": "lbl%d", "text": "@item%d", "tag": 20,
+        "at": [10, 100], "repeat": {"count": 4, "columns": 2, "step": [50, -30]}}]})");
+
+    Node* menu = loadLayout("Menu.csb", [](const std::string& key) { return "<" + key + ">"; });
+    auto* last = menu->need<Text>("lbl3");
+    EXPECT_EQ(last->text(), "<item3>");
+    EXPECT_EQ(last->tag(), 23);
+    EXPECT_EQ(last->position(), Vec2(60, 70));
+    EXPECT_EQ(last->scale(), 2);
+    EXPECT_TRUE(last->isTouchEnabled());
+    EXPECT_THAT(files().missing(), IsEmpty());
+
+    EXPECT_FALSE(menu->need<Button>("btnAbsent")->isVisible());
+    EXPECT_THAT(files().missing(), ElementsAre("btnAbsent"));
+}
+
+TEST_F(AssetsTest, AMalformedFileIsReportedByNameAndPlayGoesOn) {
+    const auto map = [](const std::string& name) { EXPECT_EQ(TileMap::load(name), nullptr); };
+    const auto layout = [](const std::string& name) { EXPECT_THAT(loadLayout(name)->children(), IsEmpty()); };
+    const auto atlas = [](const std::string& name) { pictures().loadAtlas(name); };
+    const auto animations = [](const std::string& name) { pictures().loadAnimations(name); };
+    const auto picture = [](const std::string& name) { EXPECT_GT(make<Sprite>(name)->width(), 0); };
+
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::function<void(const std::string&)> load;
+    } cases[] = {
+        {"cut.tmx", "<map width=", map},
+        {"short.tmx", tmx(R"(width="2" height="2")", "1,2,3"), map},
+        {"wordy.tmx", tmx(R"(width="1" height="1")", "AAAB=="), map},
+        {"huge.tmx", tmx(R"(width="99999" height="99999")", "1"), map},
+        {"cut.csb", R"({"children": [)", layout},
+        {"deep.csb", std::string(100000, '['), layout},
+        {"typed.csb", R"({"children": [{"at": "here"}]})", layout},
+        {"unstyled.csb", R"({"children": [{"style": "none"}]})", layout},
+        {"outside.plist",
+         "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key>"
+         "<string>{{10,10},{99,99}}</string></dict></dict></dict></plist>",
+         atlas},
+        {"still.plist", "<plist><dict><key>animations</key><dict><key>a</key><dict/></dict></dict></plist>",
+         animations},
+        {"text.png", "not a picture", picture},
+    };
+    for (const auto& c : cases) {
+        assets.write(c.name, c.bytes);
+        c.load(c.name);
+        EXPECT_THAT(files().missing(), Contains(c.name));
+    }
+}
+
+} // namespace
+} // namespace engine
