@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         world.bake(oven);
         bake::bakeLayouts(oven);
         bake::bakeSounds(oven);
-        bake::bakeSheets(oven, gallery);
+        bake::bakeSheets(oven, gallery, world);
         if (!contactSheets.empty()) {
             bake::writeContactSheets(oven, gallery, contactSheets);
             world.writeContactSheets(contactSheets);

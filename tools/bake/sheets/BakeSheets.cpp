@@ -1,5 +1,6 @@
 #include "bake/sheets/BakeSheets.h"
 
+#include "bake/rooms/World.h"
 #include "bake/sheets/Checks.h"
 
 #include <fmt/format.h>
@@ -13,12 +14,13 @@ void writeSheet(const Oven& oven, std::string_view name, std::string_view csv) {
 
 } // namespace
 
-void bakeSheets(const Oven& oven, const Gallery& gallery) {
+void bakeSheets(const Oven& oven, const Gallery& gallery, const World& world) {
     const Tables tables(oven.content() / "sheets");
     const Story story = readStory(oven.content() / "story");
 
     checkTables(tables);
     checkQuests(tables);
+    checkSupply(tables, world.residents());
     checkTexts(story);
     checkScripts(tables, story);
     checkSprites(tables, gallery);
