@@ -5,6 +5,7 @@
 
 namespace zorp {
 
+class Colosseum;
 class Movable;
 class VirtualJoystick;
 class VirtualJoystickSkin;
@@ -13,6 +14,20 @@ class VirtualPadButton;
 // A screen's tag tells which of its kind it is; an entry's tag, what it does.
 
 enum class PopupTag { MainMenu = 0, CashShop = 1, CoinShop = 3, PotionShop = 7 };
+enum class MainMenuEntry {
+    Quest,
+    Map,
+    Shop,
+    Insurance,
+    Achievement,
+    Pvp,
+    Alchemy,
+    Cafe,
+    Load,
+    DailyQuest,
+    Setting,
+    Reset,
+};
 enum class ABDialogKind { Reset, Load };
 enum class ABCDialogKind { ItemAction, Review, HealOffer };
 enum class SelectDialogKind { GoToQuestNPC, LoadOtherData };
@@ -34,7 +49,7 @@ struct ScreenStyle {
 /// each topic has a source file of its own.
 class HudLayer : public Layer {
 public:
-    // The console
+    // The console (Console.cpp)
 
     static HudLayer* create();
     bool init();
@@ -52,8 +67,26 @@ public:
     Weak<VirtualJoystick> m_joystick;
     RefList<VirtualPadButton> m_padButtons;
     RefList<Button> m_menuButtons;
+    Weak<VirtualPadButton> m_aButton;
+    Weak<VirtualPadButton> m_bButton;
+    Weak<Listener> m_keyboardListener;
+    Weak<Listener> m_touchListener;
 
-    // The status panel
+private:
+    Vec2 designOrigin() const { return m_winSize.centre() - kDesignSize.centre(); }
+    void addCurtain();
+    void addConsoleFrame();
+    void addStick(bool enabled);
+    void addPadButtons(bool enabled);
+    void addSystemButtons();
+    void addPressStart();
+
+    std::array<Vec2, 5> m_joystickPosition;
+    /// The next scene has been built, and `GameManager` already leads to its world.
+    bool m_sceneReplaced = false;
+
+public:
+    // The status panel (StatusPanel.cpp)
 
     void setExp(int level, int exp, int expToNextLevel);
     /// `setExp` with the hero's saved level and EXP.
@@ -72,10 +105,25 @@ public:
     void updateQuestInfo() {}
 
     Weak<Node> m_hudRoot;
+    Weak<Label> m_coinLabel;
+    Weak<Label> m_keyCountLabel;
+    int m_starCount = 0;
 
+private:
+    void addInfoLabel();
+    void addStatusPanel();
+    void oneSecUpdate(float dt);
+    Sprite* flyToCounter(std::string_view frame, Vec2 from, void (HudLayer::*onArrival)());
+    void onPotSoulMoveDone();
+    void onWingballMoveDone();
+
+    Weak<Label> m_infoLabel;
+
+public:
     // The mailbox: the host and the server leave a value here, and `update` acts on it.
 
     void update(float dt);
+    void showDataLoadedAlert();
 
     bool m_videoDonePending = false;
     bool m_arenaScoreNotFound = false;
@@ -93,6 +141,8 @@ public:
     Node* openScreen(const std::string& layoutFile, ScreenStyle style = {});
     void setAsPopup(Node* screen);
     void closePopup();
+    /// The screen that the player is looking at, through the wait indicator if that is up; null in play.
+    Node* frontScreen() const;
     /// Makes the top screen's "sptSelect" its cursor, and selects an entry.
     void startSelecting(Node* firstEntry);
     /// A first press selects; a second press on the same entry acts.
@@ -104,6 +154,9 @@ public:
                       ABDialogKind kind);
     /// Pauses the world and asks a question that A answers with yes and B with no.
     void showSelectDialog(std::string_view title, SelectDialogKind kind);
+    /// A on either dialog.
+    void confirmABDialog();
+    void confirmSelectDialog();
 
     RefList<Node> m_popupStack;
     Weak<Node> m_currentPopup;
@@ -114,7 +167,18 @@ public:
     Weak<Node> m_abDialog;
     Weak<Node> m_selectDialog;
 
-    // Toasts and trimmings
+private:
+    void closeScreen(Node* screen);
+    void performEntry(Node* entry);
+    void indicatorTimeOver(float dt);
+
+    /// One entry, which may be null, for each screen below the top.
+    RefList<Node> m_savedSelectors;
+    RefList<Node> m_savedItems;
+    Weak<Node> m_menuEntry;
+
+public:
+    // Toasts and trimmings (Trimmings.cpp)
 
     /// A finished text.
     void showInstanceMessage(std::string_view text, float seconds);
@@ -130,10 +194,22 @@ public:
     static Movable* changeCoinToAnimation(Node* icon);
     static Sprite* addSpriteToButton(std::string_view picture, Node* button, bool fromFrame);
 
-    // Input
+    // Input (Keyboard.cpp, InputRouter.cpp)
 
+    void onKeyPressed(Key key);
+    void onKeyReleased(Key key);
     void onAPress();
     void onBPress();
+    /// The arena's controller while it takes A and B in place of the HUD; otherwise null.
+    Colosseum* arenaInCharge() const;
+    void onUpPress() { onArrowPress(Direction::Up); }
+    void onDownPress() { onArrowPress(Direction::Down); }
+    void onLeftPress() { onArrowPress(Direction::Left); }
+    void onRightPress() { onArrowPress(Direction::Right); }
+    void onUpRelease() { m_arrowReleased = true; }
+    void onDownRelease() { m_arrowReleased = true; }
+    void onLeftRelease() { m_arrowReleased = true; }
+    void onRightRelease() { m_arrowReleased = true; }
     void onStartClick();
     void onSelectClick();
 
@@ -144,9 +220,41 @@ public:
     /// An evolution, or the way into the arena, is running: A, B and the arrows wait.
     bool m_isEvolving = false;
 
-    // The main menu, the world map and the settings
+private:
+    void onArrowPress(Direction direction);
+    void skipIntro();
+    void advanceTalk();
+    void skipEvent();
+    void chooseAnswer(int option, std::function<void()> then);
+    void registerControllerListener();
+    void onConnectController(const ControllerEvent&) {}
+    void onDisconnectedController(const ControllerEvent&) {}
+    void onKeyDown(const ControllerEvent&) {}
+    void onKeyUp(const ControllerEvent&) {}
+    void onAxisEvent(const ControllerEvent&) {}
+
+    /// A held arrow moves the cursor once.
+    bool m_arrowReleased = true;
+    Weak<Listener> m_controllerListener;
+
+public:
+    // The main menu, the world map and the settings (MainMenu.cpp, WorldMap.cpp, SettingsScreen.cpp)
 
     void showMenus();
+    void openMenuEntry(MainMenuEntry entry);
+    void showMap();
+    void showAchievement();
+    void showPVP();
+    void onCafeClick();
+    void onLoadClick();
+    void loadData() {}
+    void onResetClick();
+    void processReset();
+    void showSetting();
+    void selectSettingItem(Node* entry);
+    void onMusicClick();
+    void onEffectClick();
+    void onReviewClick();
     void showAskReview();
     void showLoadOtherDataPopup();
 
@@ -291,6 +399,12 @@ public:
     int m_arenaMyRank = -1;
 
     // Dormant: nothing in play reaches these (dormant/).
+
+    virtual void keyDown(int code);
+    virtual void keyUp(int code);
+    void toggleAuto(bool notify);
+    void resumeGame() {}
+    void tryResultOK() {}
 };
 
 } // namespace zorp

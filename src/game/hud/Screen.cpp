@@ -9,6 +9,10 @@ Node* loadScreen(const std::string& layoutFile) {
     return loadLayout(layoutFile, textOf);
 }
 
+void centreInWindow(Node* screen) {
+    screen->setPosition(director().winSize().centre() - screen->contentSize().centre());
+}
+
 Text* setText(Node* parent, std::string_view child, std::string_view text) {
     auto* widget = parent->need<Text>(child);
     widget->setText(text);

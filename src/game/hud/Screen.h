@@ -8,6 +8,7 @@ namespace zorp {
 
 /// Loads a layout with its own texts in the player's language.
 Node* loadScreen(const std::string& layoutFile);
+void centreInWindow(Node* screen);
 
 /// Shows a finished text, or a number, on the parent's child of that name.
 Text* setText(Node* parent, std::string_view child, std::string_view text);

@@ -1,0 +1,18 @@
+#pragma once
+
+/// The drawing orders of the HUD's children, back to front.
+namespace zorp::hudOrder {
+
+inline constexpr int kMenuButtons = 1;
+inline constexpr int kStatusPanel = 4;
+inline constexpr int kCurtain = 9;
+inline constexpr int kFlyingIcon = 100;
+/// Plus the screen's depth in the popup stack.
+inline constexpr int kScreens = 200;
+inline constexpr int kToast = 299;
+inline constexpr int kSurround = 300;
+inline constexpr int kFrame = 301;
+inline constexpr int kControls = 302;
+inline constexpr int kAlert = 500000;
+
+} // namespace zorp::hudOrder

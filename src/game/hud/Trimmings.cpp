@@ -1,0 +1,100 @@
+#include "game/actors/Movable.h"
+#include "game/core/GameManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/hud/DrawingOrder.h"
+#include "game/hud/HudLayer.h"
+
+namespace zorp {
+namespace {
+
+constexpr int kToastTag = 77;
+constexpr int kLongRopeTag = 7;
+
+Movable* replaceBySpinning(Node* icon, const std::string& currency, float scale) {
+    Movable* spinning = Movable::createMovable(PickupType::Coin, 0, 0, currency + "0.png");
+    icon->parent()->addChild(spinning);
+    spinning->setPosition(icon->position());
+    spinning->runAnimation(currency, true);
+    spinning->setScale(scale);
+    spinning->setName(icon->name());
+    icon->removeFromParent();
+    return spinning;
+}
+
+} // namespace
+
+void HudLayer::showInstanceMessage(std::string_view text, float seconds) {
+    removeChildByTag(kToastTag);
+    Label* label = addChild(languages().getLocalizedLabel(text, kWhite), hudOrder::kToast);
+    label->setTag(kToastTag);
+    label->setScale(0.4f);
+    label->setBold(true);
+    label->setOutline(kBlack, 10);
+    label->setAnchor({0.5f, 0});
+    label->setPosition({m_winSize.width / 2, m_winSize.height - kGameViewHeight + 50 - label->height() / 2});
+    label->setArea({(kDesignSize.width - 100) / label->scale(), 300});
+    label->setShrinkToFit(true);
+    label->setAlignment(Align::Centre, VerticalAlign::Bottom);
+    label->runAction(sequence(moveBy(0.3f, {0, 80}), delay(seconds), moveBy(0.3f, {0, -80}), removeSelf()));
+}
+
+void HudLayer::toast(std::string_view key) {
+    showInstanceMessage(textOf(key), 2);
+}
+
+void HudLayer::refuse(std::string_view key) {
+    toast(key);
+    playSound(SoundId::Negative);
+}
+
+void HudLayer::ddiyong(Node* node) {
+    node->setScale(0.1f);
+    node->runAction(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.05f, 0.95f), scaleTo(0.05f, 1)));
+}
+
+void HudLayer::ropeAround(Node* node) {
+    constexpr Size kKnot{20, 16};
+    const auto tie = [node](Vec2 position, int tag) {
+        auto* knot = node->add<Sprite>("ropeParticle.png");
+        knot->setPosition(position);
+        knot->setScale(4);
+        knot->setTag(tag);
+    };
+    const auto [width, height] = node->contentSize();
+    for (float x = 0; x < width + kKnot.width; x += kKnot.width) {
+        tie({x, height}, kLongRopeTag);
+        tie({x, 0}, kLongRopeTag);
+    }
+    for (float y = 0; y < height; y += kKnot.height) {
+        tie({0, y}, kNoTag);
+        tie({width, y}, kNoTag);
+    }
+}
+
+Sprite* HudLayer::addBToCloseToLayer(Node* screen) {
+    auto* badge = screen->add<Sprite>("bToCloseReleased.png");
+    badge->setName("sptBToClose");
+    badge->setAnchor({1, 0});
+    badge->setPosition({686, 660});
+    badge->setScale(4.5f);
+    GameManager::runAnimation(badge, "bToCloseAni", true);
+    return badge;
+}
+
+Movable* HudLayer::changeGemToAnimation(Node* icon) {
+    return replaceBySpinning(icon, "gem", 3);
+}
+
+Movable* HudLayer::changeCoinToAnimation(Node* icon) {
+    return replaceBySpinning(icon, "coin", 5);
+}
+
+// Frames and files share one set of names, so a sprite finds either by itself.
+Sprite* HudLayer::addSpriteToButton(std::string_view picture, Node* button, bool /*fromFrame*/) {
+    auto* sprite = button->add<Sprite>(picture);
+    sprite->setName("sprite");
+    sprite->setPosition(button->contentSize().centre());
+    return sprite;
+}
+
+} // namespace zorp
