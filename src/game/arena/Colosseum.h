@@ -14,6 +14,7 @@ public:
     void onAPressed() {}
     void onBPressed();
 
+    Weak<Node> m_resultPopup;
     Weak<TileMap> m_tileMap;
     Weak<SpriteBatch> m_batchNode;
 };

@@ -1,3 +1,4 @@
+#include "game/arena/Colosseum.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Progress.h"
@@ -25,7 +26,10 @@ bool isFreeForAScreen(const HudLayer& hud) {
 
 Colosseum* HudLayer::arenaInCharge() const {
     const HelloWorld* world = game().getWorld();
-    return world->m_gameMode == GameMode::Arena && !frontScreen() ? world->m_colosseum.get() : nullptr;
+    Colosseum* arena = world->m_gameMode == GameMode::Arena ? world->m_colosseum.get() : nullptr;
+    // The menu and the bag can be tapped open during a run, and must still be worked and closed.
+    const Node* screen = frontScreen();
+    return arena && (!screen || screen == arena->m_resultPopup) ? arena : nullptr;
 }
 
 void HudLayer::onAPress() {

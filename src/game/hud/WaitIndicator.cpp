@@ -54,8 +54,8 @@ void HudLayer::indicatorTimeOver(float) {
 
     toast("time over");
     hideIndicator();
-    // The death popup is a fallen hero's only way on.
-    if (waiting && waiting != m_deadPopup)
+    // The death popup and the arena's result are the only way on from where they show.
+    if (waiting && waiting != m_deadPopup && !arenaInCharge())
         closeScreen(waiting);
 }
 
