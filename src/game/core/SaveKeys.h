@@ -125,6 +125,15 @@ inline std::string achievementGoal(int index) {
 inline std::string food(int kind) {
     return fmt::format("FOOD_{}", kind);
 }
+inline std::string weaponInSlot(int slot) {
+    return fmt::format("WeaponInSlot{}", slot);
+}
+inline std::string reserveInSlot(int slot) {
+    return fmt::format("BulletCountAtSlot{}", slot);
+}
+inline std::string loadedInSlot(int slot) {
+    return fmt::format("LoadedBulletCountAtSlot{}", slot);
+}
 inline std::string weaponCritical(int weapon) {
     return fmt::format("Weapon_Cri_{}", weapon);
 }

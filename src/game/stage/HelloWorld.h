@@ -36,9 +36,9 @@ struct Missile {
 /// has a source file of its own.
 class HelloWorld : public Layer {
 public:
-    // The scene and its map
+    // The scene and its map (PlayScene.cpp)
 
-    /// Backdrop, world and HUD.
+    /// Backdrop, world and HUD. When the mode's map cannot be loaded, this is a scene of the village instead.
     static Scene* scene(GameMode mode, bool isBoss);
     static HelloWorld* create();
     bool init();
@@ -56,6 +56,7 @@ public:
     bool m_customCamera = false;
     Weak<TileMap> m_tileMap;
     Weak<TileLayer> m_stageLayer;
+    Weak<TileLayer> m_highLayer;
     Weak<TileLayer> m_decoLayer;
     Weak<TileLayer> m_coverLayer;
     Weak<SpriteBatch> m_batchNode;
@@ -63,6 +64,16 @@ public:
     Weak<SpriteBatch> m_gridBatchNode;
     Weak<Colosseum> m_colosseum;
 
+private:
+    /// False when there is no map to play on.
+    bool setEntireMap(GameMode mode);
+    void enterAfterlife();
+    void enterArena();
+    void stageOpening();
+    /// The camera stays on a hero who is not shown.
+    void hideHero();
+
+public:
     // What holds the stage still
 
     void pauseLayer();
@@ -75,7 +86,7 @@ public:
     /// A screen or a heavy hit has frozen the stage.
     bool m_paused = false;
 
-    // Leaving the room
+    // Leaving the room (Exits.cpp)
 
     void exitMap(Sprite* door);
     void enterDungeon();
@@ -88,36 +99,120 @@ public:
     Weak<Sprite> m_dungeonEntrance;
     bool m_walkInMode = false;
 
-    // Building the room
+    // Building the room (RoomSetup.cpp, with `RoomBuilder` to read the map's codes)
 
     void setLayerTag(TileMap* map);
     void setStage(TileMap* map);
     Sprite* addSprite(std::string_view frame, Vec2 position);
+    /// An obstacle that fills its cell.
+    Movable* addDecoBlock(Cell cell, Vec2 position, std::string_view frame);
 
-    // The frame and its collisions
+private:
+    void scheduleFrame();
+    void runStoryHooks(RoomId room);
+    void stageOpeningWalk();
+    void stageReunion();
+    void playRoomMusic(RoomId room);
+    void welcomeToVillage(Vec2 checkPoint);
+
+public:
+    // The frame (FrameLoop.cpp)
 
     void gravityUpdate(float dt);
     void movePlayer(Direction direction);
+    void setStageCoverOpacity(int opacity);
+
+    float m_fireCooldown = 0;
+    float m_fireInterval = 0;
+    float m_dashWindow = 0;
+    Direction m_lastMoveDirection = Direction::None;
+    bool m_roofFaded = false;
+
+private:
+    void fadeRoofOverHero();
+    void moveEveryone(float dt);
+    void runAttackTimer(float dt);
+    void resolveHits(float dt);
+
+public:
+    // Walls and characters in the way (TileCollision.cpp)
+
     void checkForAndResolveCollisions(Movable* unit);
     int getTileAtPosition(Vec2 point, LayerTag layer, const TileMap* map) const;
     Rect tileRectFromTileCoords(Cell cell) const;
     static Rect intersection(const Rect& a, const Rect& b);
     bool isWay(int tile) const;
+    static bool isHighWay(int tile);
+    static bool isDecoBlock(int tile);
+    bool isWall(Cell cell) const;
+    /// How deep a unit that moves down stands in the wall below it; -1 when it does not.
+    float checkBottom(Movable* unit);
+    EnemyBase* getEncounteredNPC(Vec2 point) const;
+    /// The hero steps back from `m_currentNpc`, who then answers.
     void showNPCEvent(Vec2 point);
 
     /// Which of the two sets of tiles is walkable here.
     int m_wayTileSet = 0;
-    float m_fireCooldown = 0;
+    Weak<EnemyBase> m_npcTouchedThisFrame;
+
+private:
+    void stopAtCeiling(Movable* unit);
+    /// True when a wall, rather than a character, stopped the unit.
+    bool stopAtSide(Movable* unit, float floorDepth);
+    /// The overlap of the hero's box with the character at the probe; empty when he meets nobody there.
+    Rect meetCharacter(const Movable* unit, Vec2 probe, const Rect& box);
+
+public:
+    // Switches and their blockers (Switches.cpp)
+
+    void addBlocker(Cell cell);
+    void addSwitch(Cell cell);
+
     RefList<Sprite> m_blockers;
     RefList<Sprite> m_switches;
+    Weak<Sprite> m_activeSwitch;
+
+private:
+    void workSwitches();
+    void toggleBlocker(int index);
+    void settleBlocker(Sprite* blocker, bool raised);
+
+public:
+    // What the hero walks over (Collecting.cpp)
+
+    void coinUpdate(float dt);
+
     RefList<Movable> m_pickups;
     RefList<Movable> m_fieldItems;
     Weak<Movable> m_touchedItem;
     int m_runCoins = 0;
     int m_runStars = 0;
     int m_pieceCount = 0;
+    RefList<Movable> m_collectedPickups;
 
-    // The game's tables
+private:
+    void nameTouchedItem();
+    void collectPickups();
+    void applyPickup(const Movable* pickup);
+    void earnCoins(int coins);
+    void showCoinGain(int coins, Vec2 point);
+    void takeTouchedDoor();
+
+public:
+    // The air of a place (Ambience.cpp)
+
+    void purgatoryUpdate(float dt);
+    void villageEffect(float dt);
+
+    bool m_snowEnabled = true;
+    float m_villageTimer = 0;
+
+private:
+    void addSnowflake();
+    static void addSunbeams();
+
+public:
+    // The game's tables (Tables.cpp)
 
     void loadUnitSheet();
     ItemType getItemType(std::string_view name) const;
@@ -150,7 +245,11 @@ public:
     SheetTable m_shop;
     SheetTable m_evolution;
 
-    // The hero's progress. The game has one hero, number 0.
+private:
+    const SheetTable* tableOf(ItemType type) const;
+
+public:
+    // The hero's progress (HeroProgress.cpp). The game has one hero, number 0.
 
     static int getHeroLevel(int hero = 0);
     static void setHeroLevel(int hero, int level);
@@ -189,6 +288,11 @@ public:
     void updatePet();
     void addPet(UnitType type);
 
+private:
+    void celebrateLevels(int levels);
+    void refillHealth(SoundId fanfare);
+
+public:
     // Units
 
     EnemyBase* createUnit(UnitType type, bool isEnemy, Vec2 position, int level, std::string name,
@@ -297,12 +401,55 @@ public:
 
     void showBigMiniMap(bool) {}
     void reload() {}
+    void onKeyReleased(Key) {}
     void takeAction();
+
+    bool m_autoTarget = true;
+    bool m_buttonsBlocked = false;
+    int m_nextStage = -9999;
+
+    // The walk across the world map between two rooms (dormant/WalkIn.cpp)
+
+    /// False when there is no world map to walk on.
+    bool moveInTheMap();
+    void walkInTheMapDone();
+    void moveInTheMapDone();
+
+    Weak<EnemyBase> m_walkInFigure;
+    Direction m_walkInDirection = Direction::Up;
+
+    // Passes over lists that no room fills (dormant/SidePasses.cpp)
+
+    void gravityUpdateForCoins(float) {}
+    void gravityUpdateForStraight(float dt);
+    void gravityUpdateForCustomMoving(float dt);
+    void gravityUpdateForFlyingOrSwimingEnemies(float dt);
+    void makeSomeBubbles(float dt);
+    void bubbleUpdate(float dt);
+
+    RefList<Movable> m_bubbles;
+
+    // Numbered weapon slots with ammunition (dormant/WeaponSlots.cpp)
+
+    static constexpr int kNoWeapon = -1;
     void changeWeapon(int slot);
     static int getWeaponAtSlot(int slot);
+    static void setWeaponAtSlot(int slot, int weapon);
+    static int getTotalBulletCountAtSlot(int slot);
+    static void setTotalBulletCountAtSlot(int slot, int count);
+    static int getLoadedBulletCountAtSlot(int slot);
+    static void setLoadedBulletCountAtSlot(int slot, int count);
+    static int getMaxTotalBulletCount(int weapon);
+    static int getMaxLoadedBulletCount(int weapon);
 
+    struct Ammunition {
+        int reserve = 0;
+        int loaded = 0;
+    };
     int m_weaponSlot = 0;
-    bool m_autoTarget = true;
+    Ammunition m_ammunition;
+    Ammunition m_maxAmmunition;
+
     bool m_teleporting = false;
 };
 
