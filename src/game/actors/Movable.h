@@ -4,6 +4,8 @@
 
 namespace zorp {
 
+class HelloWorld;
+
 enum class PickupType {
     Coin = 2,
     FieldItem = 10,
@@ -21,6 +23,10 @@ enum class MissileType { Slash, Arrow, Fire };
 enum class WeaponKind { Dagger = 0, Sword = 1, Bow = 25, Wand = 26, Hammer = 27, Niddle = 28, None = 30 };
 enum class HeroEffect { Wings = 11, Glow, Sparkles, Sweep };
 enum class GroundEffect { Light, Dark };
+
+/// The values of `Movable::m_auraType` that draw something.
+inline constexpr int kSmokeAura = 1;
+inline constexpr int kBurstAura = 2;
 
 /// What an actor is. Units, pickups and shots number their kinds apart; the list an actor is in tells which.
 struct ActorKind {
@@ -40,6 +46,8 @@ class Movable : public Sprite {
 public:
     static Movable* createMovable(ActorKind type, int hp, float speed, std::string_view frame);
     bool init(ActorKind type, int hp, float speed, std::string_view frame);
+    /// The world that the actor stands in, which is no longer the game's once a scene change has begun.
+    HelloWorld* world() const;
 
     ActorKind m_unitType = UnitType::Hero;
     /// A sub-kind: an item index, a shot's behaviour or a sprite variant.
@@ -67,6 +75,8 @@ public:
 
     void move(Direction direction);
     void moveToTarget();
+    /// The hero is free again, and turns to whatever way the pad was pushed meanwhile.
+    void walkOnAsHeld();
     /// Null keeps the old target.
     void setTarget(Movable* target);
     virtual void updatePosition(float dt);
@@ -127,6 +137,8 @@ public:
     void runMoveAnimation(Direction direction);
     void blinkForSec(float seconds);
     void blinkForAWhile();
+    /// One beat of the red blink.
+    void toggleHurtTint();
     void showEffect(HeroEffect kind, float wait);
     void setGroundEffect(GroundEffect kind);
 
@@ -144,6 +156,8 @@ public:
     bool isTargetLockedOn() const;
     void releaseGathering();
     void dash(Direction direction);
+    static std::string_view getCharacterName(UnitType type);
+    static std::string_view getDirectionNameForAnimation(Direction direction);
 
     Weak<Sprite> m_weaponSprite;
     WeaponKind m_weaponKind = WeaponKind::None;
@@ -157,12 +171,72 @@ public:
     bool m_dashing = false;
 
 private:
+    void faceIntention();
+    void stepBy(Vec2 velocity, float dt);
+
+    /// False when there is no animation of that name.
+    bool playLoop(std::string_view name);
+    /// Plays the character's "attack" or "idle" animation for the way it faces.
+    void strikePose(std::string_view pose, bool loop);
+    void runAnimationLater(float dt);
+    void blinking(float dt);
+    void updateGroundEffect(float dt);
+
+    void fireShot();
+    void damageDone() {}
+    void followHeldButtons();
+    void advanceCharge(float dt);
+    void showChargeSpark();
+    void onGatherDone();
+    void shootGathered();
+    void kickUpDust();
+    void onDashDone();
+
+    std::string m_pendingAnimation;
+    bool m_pendingAnimationLoop = false;
+    float m_blinkTime = 0;
+    GroundEffect m_groundEffect = GroundEffect::Light;
     float m_chargeTime = 0;
+    float m_chargeSparkTimer = 0;
+    Weak<Sprite> m_chargeGlow;
+    float m_dashCooldown = 0;
+    float m_dashCooldownTime = 0.2f;
 
 public:
     // Dormant: nothing in play reaches these (dormant/).
 
+    static Movable* createMovable(ActorKind type, int hp, float speed, std::string_view frame,
+                                  std::string_view animation, bool loop = true);
+    void showTalk(std::string_view text, float offsetY, float duration, float wait);
+    void updateTalkBalloon(float dt);
+    void dontHurt() { m_hurtable = false; }
+    void freezeForAWhile(float seconds);
+    void releaseFreezing();
+    void setOnGround(bool onGround);
+    void banJump(float dt);
+    void jumpAnimation() { tumbleAnimation(); }
+    void fireAnimationDone(Node*) {}
+    void updatePositionForBouncing(float dt);
+    static Rect RectInset(const Rect& rect, float dx, float dy) { return rect.inset(dx, dy); }
+    static Rect RectOffset(const Rect& rect, float dx, float dy);
+    /// The distance to the other; notes whether it is within the range.
+    float findTarget(const Movable* other, float range);
+    void resetRoute();
+    void addRoute(Vec2 point);
+    /// One step along the route.
+    void move();
+
     float m_getDownY = -1;
+    bool m_aimsOnRelease = false;
+    bool m_targetInRange = false;
+    bool m_jumpBanned = false;
+    std::vector<Vec2> m_route;
+    int m_routeIndex = 0;
+    int m_routeWait = 0;
+    bool m_routeDone = false;
+    Weak<ImageView> m_talkBalloon;
+    float m_talkOffsetY = 0;
+    float m_talkTimeLeft = 0;
 };
 
 } // namespace zorp

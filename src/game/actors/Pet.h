@@ -11,10 +11,15 @@ public:
     void update(float dt);
 
 private:
+    void hunt(HelloWorld& stage, float dt);
+    void fetch(HelloWorld& stage);
     void followPlayer();
+    void stepToward(Vec2 goal);
+    void setPositionWithFacing(Vec2 point);
 
     float m_attackCooldown = 0;
     float m_attackInterval = 2;
+    /// A spot near the hero; the origin stands for none.
     Vec2 m_followTarget;
 };
 

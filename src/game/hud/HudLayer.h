@@ -268,6 +268,7 @@ public:
     void updateDeadPopup(float dt);
     void onReviveByGem();
     void onReviveByVideo();
+    void onReviveByDead();
     /// Full health, and a new scene at the check point.
     void returnToCheckPoint();
 

@@ -86,6 +86,14 @@ public:
     /// A screen or a heavy hit has frozen the stage.
     bool m_paused = false;
 
+private:
+    void startHitStop();
+    void holdActors(bool held);
+
+    /// The freeze is `pauseLayer`'s, which the end of a hit stop must leave alone.
+    bool m_actorsHeld = false;
+
+public:
     // Leaving the room (Exits.cpp)
 
     void exitMap(Sprite* door);
@@ -315,6 +323,15 @@ public:
     float m_respawnDelay = 7;
     RefList<Pet> m_pets;
 
+private:
+    void enlist(EnemyBase* unit);
+    /// Takes the unit out of every list of the world.
+    void forgetUnit(const Node* unit);
+    void steerAlly(EnemyBase* ally, float dt);
+    void steerMonster(EnemyBase* monster, float dt);
+    static void move(float dt, Movable* unit, const Movable* target, bool unused = false);
+
+public:
     // Shots and hits
 
     void createMissile(const Missile& missile);
@@ -342,7 +359,53 @@ public:
     int m_shotPowerBonus = 0;
     float m_effectTimer = 0;
     float m_invincibleTime = 0;
+    RefList<Movable> m_debris;
 
+private:
+    void missileMoveDone(Movable* shot);
+    /// Takes the shot out of every list and off the stage.
+    void removeShot(Movable* shot);
+    void landShot(const Movable* shot, EnemyBase* unit);
+    void splashDemage(Vec2 centre, int radius, int power);
+    void scatterStraw(EnemyBase* target, const Movable* shot);
+    bool isAuraDue(float dt, float interval);
+    void showAura(const Movable* actor);
+    void launchTurretShot(EnemyBase* turret, Movable* shot);
+    void burstOnWall(Movable* shot);
+    void throwShrapnel(Vec2 from, int speed, int variant, float lead);
+
+    /// True when the touch hurt the hero.
+    bool touchHero(EnemyBase* unit);
+    void stomp(EnemyBase* unit);
+    void resolveEnemyShots();
+    void protectHero(float seconds);
+    void stunHero();
+    void immortalForAWhile(float dt);
+    void stepBackForHit(float dt);
+    void unfreezePlayer(float dt);
+    void blinkingPlayer(float dt);
+    void gameOver();
+    void lowerShield();
+
+    void shootProp(EnemyBase* prop, int power);
+    /// True when that broke the prop.
+    bool damageProp(EnemyBase* prop, int damage);
+    void destroyDestructable(const Movable* prop);
+    void coinWaitDone(Node* node);
+
+    void removeEnemy(EnemyBase* unit);
+    void countKill(const EnemyBase* unit);
+    void queueRespawn(const EnemyBase* fallen);
+    void createRewards(const EnemyBase* unit);
+    void dropItem(const std::string& name, Vec2 position);
+    void dropCoin(int worth, Vec2 position);
+    void expireLater(Node* drop);
+    void removeItemFromField(Node* node);
+
+    RefList<EnemyBase> m_defeatedEnemies;
+    float m_heroBlinkTime = 0;
+
+public:
     // Effects
 
     void runEffect(EffectType kind, Vec2 point, float unusedAngle = 0);
@@ -353,7 +416,25 @@ public:
     /// The four pieces of a pot, flying apart.
     void scatterPotShards(Vec2 point);
     static Sprite* getLight();
+    void showDamage(int amount, Vec2 point);
+    /// Null for a negative number.
+    static Sprite* createNumberSprite(int number);
+    void shakeScreenOnce() { shakeScreen(2); }
+    void enemyBaseMoveDone(Node* node);
+    static void spriteMoveDone(Node* node);
 
+private:
+    Sprite* addEffect(std::string_view frame, Vec2 point, int order = 0);
+    void showBurst(Vec2 point);
+    void showPuff(Vec2 point);
+    void showSlash(Vec2 point);
+    static void backToLabelPool(Label* label);
+
+    RefList<Label> m_labelPool;
+    int m_labelPoolSize = 10;
+    int m_labelPoolNext = 0;
+
+public:
     // The dragon
 
     void dragonUpdate(float dt);
@@ -367,6 +448,21 @@ public:
     Weak<EnemyBase> m_dragonTail;
     Weak<Sprite> m_starBall;
 
+private:
+    void strikeWithTail();
+    void breatheFire();
+    void dropMeteor(Vec2 impact);
+    /// A strike lands: from now on the unit hurts.
+    Action landStrike(EnemyBase* unit);
+    void turnOnEnemyDamaging(EnemyBase* unit);
+    void removeDragon();
+    void endAfterlifeFight(EnemyBase* fallen);
+    void raiseStarBall();
+
+    int m_dragonTicks = 0;
+    bool m_afterlifeFightWon = false;
+
+public:
     // Characters, talk and staged events (town/)
 
     void stepBackDone();

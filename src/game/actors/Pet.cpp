@@ -1,0 +1,105 @@
+#include "game/actors/Pet.h"
+
+#include "game/core/GameManager.h"
+#include "game/stage/HelloWorld.h"
+
+namespace zorp {
+namespace {
+
+/// Points a frame.
+constexpr float kStride = 0.7f;
+
+// Squared distances.
+constexpr float kNoticeRange = 9999;
+constexpr float kLeash = 200;
+constexpr float kCloseEnough = 50;
+
+float squaredDistance(Vec2 a, Vec2 b) {
+    return (a - b).lengthSquared();
+}
+
+template <class Actor>
+Actor* nearestNoticed(const RefList<Actor>& actors, Vec2 from) {
+    Actor* nearest = nullptr;
+    float best = kNoticeRange;
+    for (Actor* actor : actors) {
+        if (const float distance = squaredDistance(actor->position(), from); distance < best) {
+            best = distance;
+            nearest = actor;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+Pet* Pet::createPet(UnitType type) {
+    auto* pet = makeAndInit<Pet>(type, 1, 50.f, "petBunny0.png");
+    pet->m_petAp = 1;
+    pet->setAnchor({0.5f, 0});
+    pet->runAnimation(type == UnitType::PetSlime ? "petSlime"
+                      : type == UnitType::PetCro ? "petCro"
+                                                 : "petBunny",
+                      true);
+    return pet;
+}
+
+void Pet::update(float dt) {
+    HelloWorld* stage = world();
+    if (!stage || !stage->m_player)
+        return;
+    switch (m_unitType.asUnit()) {
+    case UnitType::PetSlime: return hunt(*stage, dt);
+    case UnitType::PetBunny: return fetch(*stage);
+    case UnitType::PetCro: return followPlayer();
+    default: return;
+    }
+}
+
+void Pet::hunt(HelloWorld& stage, float dt) {
+    EnemyBase* prey = nearestNoticed(stage.m_enemies, position());
+    if (!prey)
+        return followPlayer();
+    if (m_attackCooldown > 0) {
+        m_attackCooldown -= dt;
+        return;
+    }
+    stepToward(prey->position());
+    if (!boundingBox().intersects(prey->boundingBox()))
+        return;
+    // Traps and the dragon's tail have no HP to speak of; one bite would kill what cannot be killed.
+    if (!prey->m_invulnerable && !prey->m_untargetable)
+        stage.attackEnemy(prey, m_petAp, false);
+    m_attackCooldown = m_attackInterval;
+}
+
+void Pet::fetch(HelloWorld& stage) {
+    Movable* item = nearestNoticed(stage.m_fieldItems, position());
+    if (!item)
+        return followPlayer();
+    stepToward(item->position());
+    if (boundingBox().intersects(item->boundingBox()))
+        stage.pickUpItem(item);
+}
+
+void Pet::followPlayer() {
+    const Vec2 hero = world()->m_player->position();
+    const bool hasTarget = m_followTarget != Vec2();
+    if (hasTarget && squaredDistance(position(), m_followTarget) <= kCloseEnough)
+        m_followTarget = {};
+    else if (squaredDistance(hasTarget ? m_followTarget : position(), hero) > kLeash)
+        m_followTarget = hero + Vec2{2 * randomBelow(16) - 16, 2 * randomBelow(16) - 16};
+    else if (hasTarget)
+        stepToward(m_followTarget);
+}
+
+void Pet::stepToward(Vec2 goal) {
+    setPositionWithFacing(GameManager::getMovedPoint(position(), goal, kStride));
+}
+
+void Pet::setPositionWithFacing(Vec2 point) {
+    setFlippedX(point.x > x());
+    setPosition(point);
+}
+
+} // namespace zorp

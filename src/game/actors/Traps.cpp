@@ -1,0 +1,69 @@
+#include "game/actors/Traps.h"
+
+#include "game/stage/HelloWorld.h"
+
+namespace zorp {
+namespace {
+
+constexpr int kCreepSpeed = 10;
+constexpr int kSlamSpeed = 100;
+
+template <class Trap>
+Trap* makeTrap(UnitType type, float speed, std::string_view frame) {
+    auto* trap = make<Trap>();
+    trap->initEnemy(type, 0, speed, frame);
+    trap->m_invulnerable = true;
+    trap->m_combatant = false;
+    return trap;
+}
+
+} // namespace
+
+HiddenSpike* HiddenSpike::create() {
+    auto* spike = makeTrap<HiddenSpike>(UnitType::HiddenSpike, 0, "hiddenSpike2.png");
+    spike->schedule(&HiddenSpike::update, 2);
+    return spike;
+}
+
+void HiddenSpike::update(float) {
+    m_damagesOnTouch = !m_damagesOnTouch;
+    runAnimation(m_damagesOnTouch ? "hiddenSpikeOn" : "hiddenSpikeOff", false);
+}
+
+SpikeWall* SpikeWall::create() {
+    auto* wall = makeTrap<SpikeWall>(UnitType::SpikeWall, kCreepSpeed, "spikeWall.png");
+    wall->m_moveLeft = true;
+    wall->schedule(&SpikeWall::update, 1);
+    return wall;
+}
+
+void SpikeWall::update(float) {
+    if (!m_hitWall)
+        return;
+    m_hitWall = false;
+    std::swap(m_moveLeft, m_moveRight);
+    m_speed = m_moveRight ? kSlamSpeed : kCreepSpeed;
+}
+
+void SpikeWall::encounteredWall() {
+    if (m_moveRight && !m_hitWall)
+        world()->shakeScreen(2);
+    m_hitWall = true;
+}
+
+SwingAxe* SwingAxe::create() {
+    auto* axe = makeTrap<SwingAxe>(UnitType::SwingAxe, 10, "doubleAxe.png");
+    axe->setAnchor({0.5f, -2});
+    axe->runAction(forever(rotateBy(1, 200)));
+    return axe;
+}
+
+FlyingKnife* FlyingKnife::create() {
+    auto* knife = makeTrap<FlyingKnife>(UnitType::FlyingKnife, 15, "spikeWheel.png");
+    knife->m_combatant = true;
+    knife->m_sightRange = 1000;
+    knife->runAction(forever(rotateBy(0.5f, 360)));
+    return knife;
+}
+
+} // namespace zorp

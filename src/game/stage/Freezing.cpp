@@ -1,0 +1,35 @@
+#include "game/stage/HelloWorld.h"
+
+namespace zorp {
+namespace {
+
+constexpr float kHitStopTime = 0.07f;
+
+} // namespace
+
+void HelloWorld::pauseLayer() {
+    holdActors(true);
+}
+
+void HelloWorld::resumeLayer() {
+    holdActors(false);
+}
+
+void HelloWorld::holdActors(bool held) {
+    const auto hold = [held](Node* actor) { held ? actor->pause() : actor->resume(); };
+    std::ranges::for_each(m_enemies, hold);
+    for (const auto* list : {&m_playerShots, &m_enemyShots, &m_fieldItems})
+        std::ranges::for_each(*list, hold);
+    if (m_player)
+        hold(m_player);
+    m_actorsHeld = held;
+    m_paused = held;
+}
+
+void HelloWorld::startHitStop() {
+    shakeScreen(1);
+    m_paused = true;
+    runAction(sequence(delay(kHitStopTime), call([this] { m_paused = m_actorsHeld; })));
+}
+
+} // namespace zorp
