@@ -39,10 +39,7 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
 }
 
 void savePng(const Bitmap& bitmap, const std::string& file) {
-    constexpr int kDepth = 32;
-    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Color*>(bitmap.pixels.data()), bitmap.width, bitmap.height, kDepth,
-        bitmap.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
+    const sdl::Surface surface = sdl::viewOf(bitmap);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         sdl::fail("cannot write " + file);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/draw/Texture.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -30,6 +32,14 @@ T* require(T* pointer, std::string_view what) {
     if (!pointer)
         fail(what);
     return pointer;
+}
+
+/// A surface over the bitmap's own pixels, for reading only.
+inline Surface viewOf(const Bitmap& bitmap) {
+    constexpr int kBytes = sizeof(Color);
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels.data()), bitmap.width,
+                                                      bitmap.height, kBytes * 8, bitmap.width * kBytes,
+                                                      SDL_PIXELFORMAT_RGBA32));
 }
 
 /// Keeps some of SDL's subsystems running.

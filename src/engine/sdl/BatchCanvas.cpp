@@ -1,0 +1,236 @@
+#include "engine/sdl/BatchCanvas.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine::sdl {
+namespace {
+
+/// In texels: a pixel that lies exactly on a quad's edge must not sample the neighbouring atlas frame.
+constexpr float kEdgeInset = 1.0f / 128;
+
+SDL_BlendMode premultipliedModeOf(Blend blend) {
+    const auto light = [](SDL_BlendFactor source) {
+        return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                          SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    };
+    switch (blend) {
+    case Blend::Additive: return light(SDL_BLENDFACTOR_ONE);
+    // The two differ only where the target is not opaque.
+    case Blend::Lighten:
+    case Blend::Glaze: return light(SDL_BLENDFACTOR_DST_COLOR);
+    default:
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    }
+}
+
+SDL_FPoint toPoint(Vec2 point) {
+    return {point.x, point.y};
+}
+
+/// False too for corners that are not numbers.
+bool reaches(const std::array<SDL_Vertex, 4>& corners, Size viewport) {
+    const auto any = [&](auto test) { return std::ranges::any_of(corners, test, &SDL_Vertex::position); };
+    return any([](SDL_FPoint p) { return p.x > 0; }) && any([](SDL_FPoint p) { return p.y > 0; }) &&
+           any([&](SDL_FPoint p) { return p.x < viewport.width; }) &&
+           any([&](SDL_FPoint p) { return p.y < viewport.height; });
+}
+
+int toPixel(float coordinate, int limit) {
+    return coordinate > 0 ? static_cast<int>(std::lround(std::min(coordinate, static_cast<float>(limit))))
+                          : 0;
+}
+
+void clearToBlack(SDL_Renderer* renderer, Uint8 alpha) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
+    SDL_RenderClear(renderer);
+}
+
+} // namespace
+
+BatchCanvas::BatchCanvas(SDL_Renderer* renderer)
+    : m_renderer(renderer, SDL_DestroyRenderer),
+      m_premultiply(SDL_SetRenderDrawBlendMode(renderer, premultipliedModeOf(Blend::Lighten)) == 0) {}
+
+void BatchCanvas::drawFrame() {
+    m_drawCalls = 0;
+    fitTarget();
+    clearToBlack(renderer(), SDL_ALPHA_OPAQUE);
+    director().draw(*this);
+    flush();
+}
+
+void BatchCanvas::fitTarget() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    const Size output{width, height};
+    const Size design = director().winSize();
+    const float scale = std::min(output.width / design.width, output.height / design.height);
+
+    m_viewport.w = toPixel(design.width * scale, width);
+    m_viewport.h = toPixel(design.height * scale, height);
+    m_viewport.x = (width - m_viewport.w) / 2;
+    m_viewport.y = (height - m_viewport.h) / 2;
+    m_toPixels = {scale, 0, 0, -scale, 0, static_cast<float>(m_viewport.h)};
+    SDL_RenderSetViewport(renderer(), &m_viewport);
+}
+
+Vec2 BatchCanvas::toDesign(Vec2 pixel) const {
+    return m_toPixels.inverse().apply(pixel - Vec2{m_viewport.x, m_viewport.y});
+}
+
+void BatchCanvas::drawQuads(Texture& texture, const Transform& transform, std::span<const Quad> quads,
+                            Blend blend, Filter filter) {
+    const Transform toPixels = m_toPixels * transform;
+    const Size textureSize{texture.bitmap.width, texture.bitmap.height};
+    const float inset = filter == Filter::Nearest ? kEdgeInset : 0;
+    SDL_Texture* copy = nullptr;
+
+    for (const auto& [target, source, color] : quads) {
+        const Rect texels =
+            source.inset(std::copysign(inset, source.width), std::copysign(inset, source.height));
+        const auto corner = [&, tint = vertexColor(color)](Vec2 point, float u, float v) {
+            return SDL_Vertex{
+                toPoint(toPixels.apply(point)), tint, {u / textureSize.width, v / textureSize.height}};
+        };
+        const float texelsBottom = texels.y + texels.height;
+        const std::array corners{corner({target.left(), target.top()}, texels.left(), texels.y),
+                                 corner({target.right(), target.top()}, texels.right(), texels.y),
+                                 corner({target.right(), target.bottom()}, texels.right(), texelsBottom),
+                                 corner({target.left(), target.bottom()}, texels.left(), texelsBottom)};
+        if (color.a == 0 || !reaches(corners, {m_viewport.w, m_viewport.h}))
+            continue;
+
+        // Not before a quad shows: what is off the screen neither breaks a batch nor is uploaded.
+        if (!copy) {
+            copy = copyOf(texture, m_renderer, filter, m_premultiply);
+            if (!copy)
+                return;
+            use(copy, blend);
+            m_textureOwner = texture.uploaded;
+        }
+        addQuad(corners);
+    }
+}
+
+void BatchCanvas::fillTriangles(const Transform& transform, std::span<const Vec2> corners, Color color) {
+    if (color.a == 0)
+        return;
+    use(nullptr, Blend::Normal);
+    const Transform toPixels = m_toPixels * transform;
+    for (const Vec2 corner : corners) {
+        m_indices.push_back(static_cast<int>(m_vertices.size()));
+        m_vertices.push_back({toPoint(toPixels.apply(corner)), vertexColor(color)});
+    }
+}
+
+void BatchCanvas::clip(const Rect& area, const std::function<void()>& draw) {
+    const Rect box = m_toPixels.apply(area);
+    const int left = toPixel(box.x, m_viewport.w);
+    const int top = toPixel(box.y, m_viewport.h);
+    const SDL_Rect wanted{left, top, toPixel(box.x + box.width, m_viewport.w) - left,
+                          toPixel(box.y + box.height, m_viewport.h) - top};
+
+    const std::optional<SDL_Rect> outer = m_clip;
+    SDL_Rect inner;
+    if (!SDL_IntersectRect(&wanted, outer ? &*outer : &wanted, &inner))
+        return;
+    setClip(inner);
+    draw();
+    setClip(outer);
+}
+
+void BatchCanvas::warp(int columns, int rows, const std::function<Vec2(Vec2)>& shift,
+                       const std::function<void()>& draw) {
+    SDL_Texture* picture = m_warping ? nullptr : warpTarget();
+    if (!picture) {
+        draw();
+        return;
+    }
+
+    flush();
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer());
+    SDL_SetRenderTarget(renderer(), picture);
+    clearToBlack(renderer(), SDL_ALPHA_TRANSPARENT);
+    m_warping = true;
+    draw();
+    flush();
+    m_warping = false;
+    SDL_SetRenderTarget(renderer(), screen);
+    SDL_RenderSetViewport(renderer(), &m_viewport);
+    setClip(m_clip);
+
+    const Size design = director().winSize();
+    const auto corner = [&](int column, int row) {
+        const Vec2 share{static_cast<double>(column) / columns, static_cast<double>(row) / rows};
+        const Vec2 point{share.x * design.width, share.y * design.height};
+        return SDL_Vertex{
+            toPoint(m_toPixels.apply(point + shift(point))), vertexColor(kWhite), {share.x, 1 - share.y}};
+    };
+    use(picture, Blend::Normal);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x)
+            addQuad({corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y), corner(x, y)});
+    }
+    flush();
+}
+
+SDL_Texture* BatchCanvas::warpTarget() {
+    int width = 0;
+    int height = 0;
+    if (m_warpTarget)
+        SDL_QueryTexture(m_warpTarget.get(), nullptr, nullptr, &width, &height);
+    if (width != m_viewport.w || height != m_viewport.h) {
+        m_warpTarget.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                             m_viewport.w, m_viewport.h));
+    }
+    return m_warpTarget.get();
+}
+
+void BatchCanvas::use(SDL_Texture* texture, Blend blend) {
+    if (texture != m_texture || blend != m_blend)
+        flush();
+    m_texture = texture;
+    m_blend = blend;
+}
+
+void BatchCanvas::addQuad(const std::array<SDL_Vertex, 4>& corners) {
+    const int first = static_cast<int>(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
+    m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void BatchCanvas::flush() {
+    if (m_indices.empty())
+        return;
+    if (m_texture)
+        SDL_SetTextureBlendMode(m_texture, modeOf(m_blend));
+    else
+        SDL_SetRenderDrawBlendMode(renderer(), modeOf(m_blend));
+    SDL_RenderGeometry(renderer(), m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+    m_vertices.clear();
+    m_indices.clear();
+    ++m_drawCalls;
+}
+
+void BatchCanvas::setClip(std::optional<SDL_Rect> clip) {
+    flush();
+    m_clip = clip;
+    SDL_RenderSetClipRect(renderer(), clip ? &*clip : nullptr);
+}
+
+SDL_BlendMode BatchCanvas::modeOf(Blend blend) const {
+    if (m_premultiply)
+        return premultipliedModeOf(blend);
+    return blend == Blend::Normal ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+}
+
+SDL_Color BatchCanvas::vertexColor(Color color) const {
+    const Color given = m_premultiply ? premultiplied(color) : color;
+    return {given.r, given.g, given.b, given.a};
+}
+
+} // namespace engine::sdl

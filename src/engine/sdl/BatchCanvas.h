@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/sdl/TextureCopy.h"
+
+#include <array>
+
+namespace engine::sdl {
+
+/// Draws with an SDL renderer, in one call for each run of quads that share a texture and a blend mode.
+class BatchCanvas final : public Canvas {
+public:
+    /// Takes the renderer over.
+    explicit BatchCanvas(SDL_Renderer* renderer);
+
+    SDL_Renderer* renderer() const { return m_renderer.get(); }
+
+    /// Draws the director's frame as large as it fits the renderer's target, between black bars.
+    void drawFrame();
+    /// Of the last frame.
+    int drawCalls() const { return m_drawCalls; }
+    /// The design point that a pixel of the target showed in the last frame.
+    Vec2 toDesign(Vec2 pixel) const;
+
+    void drawQuads(Texture& texture, const Transform& transform, std::span<const Quad> quads, Blend blend,
+                   Filter filter) override;
+    void fillTriangles(const Transform& transform, std::span<const Vec2> corners, Color color) override;
+    void clip(const Rect& area, const std::function<void()>& draw) override;
+    void warp(int columns, int rows, const std::function<Vec2(Vec2 corner)>& shift,
+              const std::function<void()>& draw) override;
+    float pixelsPerPoint() const override { return m_toPixels.a; }
+
+private:
+    void fitTarget();
+    void use(SDL_Texture* texture, Blend blend);
+    void addQuad(const std::array<SDL_Vertex, 4>& corners);
+    void flush();
+    void setClip(std::optional<SDL_Rect> clip);
+    SDL_Texture* warpTarget();
+    SDL_BlendMode modeOf(Blend blend) const;
+    SDL_Color vertexColor(Color color) const;
+
+    Renderer m_renderer;
+    /// Premultiplied alpha filters without dark fringes, but the software renderer cannot blend it.
+    bool m_premultiply;
+    SDL_Rect m_viewport{};
+    /// From design points to the viewport's pixels, which count from its top left.
+    Transform m_toPixels;
+    std::optional<SDL_Rect> m_clip;
+    TextureHandle m_warpTarget;
+    bool m_warping = false;
+
+    SDL_Texture* m_texture = nullptr;
+    /// Keeps `m_texture` alive until the batch is drawn.
+    std::shared_ptr<void> m_textureOwner;
+    Blend m_blend = Blend::Normal;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    int m_drawCalls = 0;
+};
+
+} // namespace engine::sdl

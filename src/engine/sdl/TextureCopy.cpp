@@ -1,0 +1,98 @@
+#include "engine/sdl/TextureCopy.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine::sdl {
+namespace {
+
+/// SDL keeps the filter in the texture, and a change would reach back into the draws that it has queued; so
+/// each filter in use has a copy of its own.
+class Copies {
+public:
+    Copies(const Renderer& renderer, bool premultiply) : m_renderer(renderer), m_premultiply(premultiply) {}
+    Copies(const Copies&) = delete;
+    Copies& operator=(const Copies&) = delete;
+    ~Copies() {
+        // A renderer takes its textures with it.
+        if (m_renderer.expired())
+            return;
+        for (const Copy& copy : m_copies) {
+            if (copy.texture)
+                SDL_DestroyTexture(copy.texture);
+        }
+    }
+
+    bool belongTo(const Renderer& renderer) const { return m_renderer.lock() == renderer; }
+
+    SDL_Texture* get(const Bitmap& bitmap, Filter filter) {
+        Copy& copy = m_copies[static_cast<std::size_t>(filter)];
+        if (!copy.attempted)
+            copy = {create(bitmap, filter), true};
+        return copy.texture;
+    }
+
+    void refresh(const Bitmap& bitmap, const Rect& part) const {
+        for (const Copy& copy : m_copies) {
+            if (copy.texture)
+                upload(copy.texture, bitmap, part);
+        }
+    }
+
+private:
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool attempted = false;
+    };
+
+    SDL_Texture* create(const Bitmap& bitmap, Filter filter) const {
+        SDL_Texture* texture = SDL_CreateTexture(m_renderer.lock().get(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        if (!texture) {
+            log::error("cannot draw a picture of {}x{}: {}", bitmap.width, bitmap.height, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(texture,
+                                filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        upload(texture, bitmap, {0, 0, bitmap.width, bitmap.height});
+        return texture;
+    }
+
+    void upload(SDL_Texture* texture, const Bitmap& bitmap, const Rect& part) const {
+        const SDL_Rect area{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
+                            static_cast<int>(part.height)};
+        std::vector<Color> pixels;
+        pixels.reserve(static_cast<std::size_t>(area.w) * area.h);
+        for (std::ptrdiff_t y = area.y; y < area.y + area.h; ++y) {
+            const auto row = bitmap.pixels.begin() + y * bitmap.width + area.x;
+            pixels.insert(pixels.end(), row, row + area.w);
+        }
+        if (m_premultiply) {
+            for (Color& pixel : pixels) {
+                if (pixel.a != 255)
+                    pixel = premultiplied(pixel);
+            }
+        }
+        SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Color)));
+    }
+
+    std::weak_ptr<SDL_Renderer> m_renderer;
+    bool m_premultiply;
+    std::array<Copy, 2> m_copies;
+};
+
+} // namespace
+
+SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, bool premultiply) {
+    if (!texture.uploaded || !static_cast<Copies*>(texture.uploaded.get())->belongTo(renderer))
+        texture.uploaded = std::make_shared<Copies>(renderer, premultiply);
+    auto& copies = *static_cast<Copies*>(texture.uploaded.get());
+    for (const Rect& part : texture.repainted)
+        copies.refresh(texture.bitmap, part);
+    texture.repainted.clear();
+    return copies.get(texture.bitmap, filter);
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/draw/Canvas.h"
+#include "engine/sdl/Sdl.h"
+
+namespace engine::sdl {
+
+using Renderer = std::shared_ptr<SDL_Renderer>;
+
+/// The renderer's copy of a texture, brought up to date. It lives in `texture.uploaded`. Null when the
+/// renderer cannot hold it.
+SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, bool premultiply);
+
+constexpr Color premultiplied(Color color) {
+    return color * Color{color.a, color.a, color.a, 255};
+}
+
+} // namespace engine::sdl
