@@ -1,0 +1,54 @@
+#include "desktop/Game.h"
+
+#include "desktop/HostActivity.h"
+#include "desktop/InstalledFonts.h"
+#include "game/core/Types.h"
+#include "server/LeagueServer.h"
+
+namespace desktop {
+namespace {
+
+/// Null when the league is elsewhere.
+std::unique_ptr<server::LeagueServer> hostLeague(const Options& options) {
+    if (!options.addresses.serverUrl.empty())
+        return nullptr;
+    server::Options league{.database = options.saveFolder / "league.db",
+                           .clock = [&clock = engine::wallClock()] { return clock.now(); }};
+    try {
+        return std::make_unique<server::LeagueServer>(league);
+    } catch (const std::runtime_error& error) {
+        // The game takes its time of day from the league, so bad standings must not leave it without one.
+        engine::log::error("the league's standings will not be kept: {}", error.what());
+        league.database = ":memory:";
+        return std::make_unique<server::LeagueServer>(league);
+    }
+}
+
+zorp::Settings withServer(zorp::Settings addresses, const server::LeagueServer* ownLeague) {
+    if (ownLeague)
+        addresses.serverUrl = ownLeague->url();
+    while (addresses.serverUrl.ends_with('/'))
+        addresses.serverUrl.pop_back();
+    return addresses;
+}
+
+} // namespace
+
+Game::Game(const Options& options, std::unique_ptr<engine::Speaker> speaker)
+    : m_runtime({options.assetFolders, options.saveFolder, options.window.value_or(zorp::kDesignSize),
+                 std::move(speaker)}),
+      m_ownLeague(hostLeague(options)),
+      m_application(withServer(options.addresses, m_ownLeague.get())) {
+    useInstalledFonts();
+    installHostActivity(options);
+}
+
+Game::~Game() = default;
+
+void Game::launch() {
+    if (!m_application.onLaunch())
+        throw std::runtime_error("the game did not launch");
+    engine::director().settle();
+}
+
+} // namespace desktop

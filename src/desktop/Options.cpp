@@ -1,0 +1,110 @@
+#include "desktop/Options.h"
+
+#include "desktop/BuildSettings.h"
+#include "engine/base/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+namespace desktop {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kSmallestWindowSide = 100;
+constexpr int kLargestWindowSide = 8192;
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string localeLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string_view locale = environment(name); !locale.empty())
+            return locale.substr(0, locale.find_first_of("_.@")) == "ko" ? "ko" : "en";
+    }
+    return "en";
+}
+
+fs::path usersSaveFolder() {
+    if (const fs::path data = environment("XDG_DATA_HOME"); data.is_absolute())
+        return data / "zorpvale";
+    const fs::path home = environment("HOME");
+    return home.empty() ? home : home / ".local/share/zorpvale";
+}
+
+engine::Size parseWindowSize(std::string_view text) {
+    const auto side = [](std::string_view digits) {
+        int pixels = 0;
+        const char* end = digits.data() + digits.size();
+        if (std::from_chars(digits.data(), end, pixels).ptr != end || pixels < kSmallestWindowSide ||
+            pixels > kLargestWindowSide)
+            throw CLI::ValidationError("--window",
+                                       fmt::format("expected a size such as 750x1334, with sides of {} to {}",
+                                                   kSmallestWindowSide, kLargestWindowSide));
+        return pixels;
+    };
+    const std::size_t cross = text.find('x');
+    return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};
+}
+
+std::string checkWebAddress(const std::string& url) {
+    const bool fits = url.empty() || url.starts_with("http://") || url.starts_with("https://");
+    return fits ? "" : "expected an address that begins with http:// or https://";
+}
+
+} // namespace
+
+fs::path defaultAssetFolder() {
+    std::error_code ignored;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = (programFolder / build::kInstalledAssets).lexically_normal();
+    return fs::is_directory(installed, ignored) ? installed : programFolder.parent_path() / "assets";
+}
+
+Options playersDefaults() {
+    return {.saveFolder = usersSaveFolder(),
+            .addresses = {build::kServerUrl, build::kStoreUrl, build::kCommunityUrl},
+            .language = localeLanguage()};
+}
+
+std::optional<int> readCommandLine(int argc, char** argv, const std::string& description, Options& options) {
+    CLI::App app(description);
+    app.add_option("--save-dir", options.saveFolder, "Where progress is kept")
+        ->type_name("DIR")
+        ->default_str(options.saveFolder)
+        ->required(options.saveFolder.empty());
+    app.add_option("--assets", options.assetFolders,
+                   "The baked assets; when repeated, earlier folders hide later ones")
+        ->type_name("DIR");
+    const auto addAddress = [&](const char* flag, std::string& url, const char* meaning) {
+        app.add_option(flag, url, meaning)->type_name("URL")->capture_default_str()->check(checkWebAddress);
+    };
+    addAddress("--server", options.addresses.serverUrl,
+               "The league server; without one, the game hosts its own");
+    addAddress("--store-url", options.addresses.storeUrl, "The page that the review prompt opens");
+    addAddress("--community-url", options.addresses.communityUrl,
+               "The page that the menu's community entry opens");
+    app.add_option("--player-name", options.playerName, "Your name in the league")->capture_default_str();
+    app.add_option("--language", options.language, "Until one is chosen in the game")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"en", "ko"}));
+    app.add_option_function<std::string>(
+           "--window", [&](const std::string& text) { options.window = parseWindowSize(text); },
+           "The window's size")
+        ->type_name("WxH");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Log what the game is doing");
+    app.set_version_flag("--version", fmt::format("Zorp Vale {}", build::kVersion));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+    engine::log::setVerbose(verbose);
+    return std::nullopt;
+}
+
+} // namespace desktop

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "desktop/Game.h"
+#include "engine/Engine.h"
+#include "engine/sdl/Offscreen.h"
+
+namespace drive {
+
+/// Plays the real game without a window or a sound device, as fast as it can (docs/driver.md). The store, the
+/// input and the clock are the engine's own; the clock moves only with the frames.
+class Driver {
+public:
+    explicit Driver(const desktop::Options& options);
+
+    bool isLaunched() const { return m_launched; }
+    /// Throws `std::runtime_error` the second time.
+    void launch();
+
+    /// One frame. An HTTP answer under way is awaited first, for a second at most.
+    void step();
+    void wait(double seconds);
+    /// Down, one frame, up, one frame.
+    void press(engine::Key key);
+    void tap(engine::Vec2 point);
+
+    engine::Offscreen& screen();
+    /// Throws `std::runtime_error` when the file cannot be written.
+    void shot(const std::string& file);
+
+    /// The sound files started since the last call.
+    std::vector<std::string> takeSounds() { return std::exchange(m_sounds, {}); }
+    /// The addresses that a browser would have been given since the last call.
+    std::vector<std::string> takeLinks() { return std::exchange(m_links, {}); }
+
+private:
+    std::vector<std::string> m_sounds;
+    std::vector<std::string> m_links;
+    desktop::Game m_game;
+    std::optional<engine::Offscreen> m_screen;
+    bool m_launched = false;
+};
+
+/// Seconds since the epoch of a time such as "2026-03-05T20:15:00Z". Throws `std::runtime_error` for any
+/// other text.
+double parseTime(const std::string& text);
+
+/// The node's class, without its namespace.
+std::string typeOf(const engine::Node& node);
+
+} // namespace drive
