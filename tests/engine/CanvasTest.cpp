@@ -1,0 +1,74 @@
+#include "SceneFixture.h"
+#include "engine/sdl/Offscreen.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+
+class CanvasTest : public SceneFixture {
+protected:
+    static Sprite* addSprite(Node* parent, const Picture& picture, const Rect& box) {
+        auto* sprite = parent->add<Sprite>(picture);
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(box.origin());
+        sprite->setContentSize(box.size());
+        return sprite;
+    }
+
+    static Color colorAt(const Bitmap& shot, int x, int y) {
+        return shot.pixels[(shot.height - 1 - y) * shot.width + x];
+    }
+
+    Offscreen m_screen;
+};
+
+TEST_F(CanvasTest, AtlasFramesTileInOneCallWithoutSeamsOrBleeding) {
+    Picture middle = Picture::of({3, 3, {kRed, kRed, kRed, kRed, kGreen, kRed, kRed, kRed, kRed}});
+    middle.area = {1, 1, 1, 1};
+    middle.inAtlas = true;
+    auto* world = scene->add<Node>();
+    for (int i = 0; i < 20 * 20; ++i)
+        addSprite(world, middle, {i % 20 * 16, i / 20 * 16, 16, 16});
+
+    world->setPosition({-0.5f, -0.5f});
+    for (const float scale : {4.25f, 4.37f, 5.0f}) {
+        world->setScale(scale);
+        const Bitmap shot = m_screen.capture();
+        EXPECT_EQ(std::ranges::count(shot.pixels, kGreen), std::ssize(shot.pixels)) << scale;
+    }
+    EXPECT_EQ(m_screen.draw(), 1);
+}
+
+TEST_F(CanvasTest, EachBlendModeMixesByItsFactors) {
+    scene->add<ColorLayer>(Color::grey(100));
+    Sprite* sprite = addSprite(scene, Picture::of({1, 1, {{200, 200, 200, 128}}}), {0, 0, 10, 10});
+    const std::pair<Blend, int> cases[] = {
+        {Blend::Normal, 150}, {Blend::Additive, 200}, {Blend::Lighten, 139}, {Blend::Glaze, 139}};
+    for (const auto& [blend, level] : cases) {
+        sprite->setBlend(blend);
+        EXPECT_NEAR(colorAt(m_screen.capture(), 5, 5).r, level, 2);
+    }
+}
+
+TEST_F(CanvasTest, AScrollViewClipsAndARippleKeepsThePictureUpright) {
+    auto* view = scene->add<ScrollView>();
+    view->setContentSize({100, 100});
+    view->setPosition({50, 50});
+    view->container()->add<ColorLayer>(kRed);
+
+    auto* grid = scene->add<GridNode>();
+    addSprite(grid, Picture::of({1, 1, {kGreen}}), {400, 1000, 200, 200});
+    grid->runAction(GridNode::waves(10, 10, 10, 5, 20));
+    frames(20);
+
+    const Bitmap shot = m_screen.capture();
+    EXPECT_EQ(std::ranges::count(shot.pixels, kRed), 100 * 100);
+    EXPECT_EQ(colorAt(shot, 50, 50), kRed);
+    EXPECT_EQ(colorAt(shot, 500, 1100), kGreen);
+    EXPECT_FALSE(colorAt(shot, 401, 1001) == kGreen && colorAt(shot, 598, 1198) == kGreen) << "nothing moved";
+}
+
+} // namespace
+} // namespace engine

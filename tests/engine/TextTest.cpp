@@ -1,0 +1,122 @@
+#include "SceneFixture.h"
+#include "desktop/InstalledFonts.h"
+#include "engine/sdl/Offscreen.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public SceneFixture {
+protected:
+    TextTest() { desktop::useInstalledFonts(); }
+
+    static float widthOf(std::string_view text) { return layOut(text, {}).size.width; }
+
+    /// Without their blanks.
+    static std::vector<std::u32string> linesOf(const TextLayout& layout) {
+        std::map<float, std::u32string, std::greater<>> byBaseline;
+        for (const PlacedLetter& placed : layout.letters)
+            byBaseline[placed.pen.y] += placed.letter.code;
+        std::vector<std::u32string> lines;
+        for (const auto& [baseline, line] : byBaseline)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST(Utf8, MalformedBytesAreLeftOut) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {
+        {"aé눈😀", U"aé눈😀"},
+        {"눈\xEA\xBD", U"눈"},              // cut short
+        {"\x88\x88ok", U"ok"},              // begun in the middle
+        {"\xEB\x88!", U"!"},                // interrupted
+        {"\xC0\xAF\xE0\x80\xAF", U""},      // overlong
+        {"\xED\xA0\x80", U""},              // a surrogate
+        {"\xF4\x90\x80\x80\xFF\xFE", U""}}; // beyond Unicode
+    for (const auto& [bytes, codes] : cases) {
+        EXPECT_EQ(decodeUtf8(bytes), codes);
+        EXPECT_EQ(decodeUtf8(wellFormedUtf8(bytes)), codes);
+    }
+    EXPECT_EQ(wellFormedUtf8("눈\xEA\xBD"), "눈");
+}
+
+TEST_F(TextTest, LinesBreakBetweenWordsInBothLanguages) {
+    EXPECT_THAT(linesOf(layOut("the long winter\nends", {.area = {widthOf("the long win"), 0}})),
+                ElementsAre(U"thelong", U"winter", U"ends"));
+    EXPECT_THAT(linesOf(layOut("겨울이 끝나지 않아요", {.area = {widthOf("겨울이 끝나지 않아"), 0}})),
+                ElementsAre(U"겨울이끝나지", U"않아요"));
+    EXPECT_THAT(linesOf(layOut("a 0000000", {.area = {widthOf("000"), 0}})),
+                ElementsAre(U"a", U"000", U"000", U"0"));
+    EXPECT_THAT(linesOf(layOut("ab", {.area = {1, 0}})), ElementsAre(U"a", U"b"));
+}
+
+TEST_F(TextTest, TheContentSizeIsTheAreasOrElseTheTextsOwn) {
+    auto* label = make<Label>("snow snow", "", 20);
+    const Size oneLine = label->contentSize();
+
+    label->setMaxLineWidth(oneLine.width - 1);
+    EXPECT_EQ(label->contentSize(), Size(widthOf("snow"), 2 * oneLine.height));
+    label->setArea({300, 0});
+    EXPECT_EQ(label->contentSize(), Size(300, oneLine.height));
+    label->setText("a\nb\nc");
+    EXPECT_EQ(label->contentSize(), Size(300, 3 * oneLine.height));
+}
+
+TEST_F(TextTest, ShrinkingKeepsEveryLetterInsideTheAreaAndEveryWordWhole) {
+    const TextStyle style{.fontSize = 40, .area = {120, 70}, .align = Align::Right, .shrinkToFit = true};
+    const TextLayout layout = layOut("Extraordinarily cold today", style);
+    EXPECT_EQ(linesOf(layout).front(), U"Extraordinarily");
+    for (const PlacedLetter& placed : layout.letters)
+        EXPECT_TRUE(Rect({}, style.area).contains(placed.pen));
+    EXPECT_EQ(layOut("Cold", style).fontSize, 40);
+}
+
+TEST_F(TextTest, ACharacterThatTheFontLacksComesFromTheFallback) {
+    const auto letters = layOut("A雪", {}).letters;
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_NE(letters[0].letter.face, letters[1].letter.face);
+}
+
+TEST_F(TextTest, ALabelIsAsCrispScaledAsAtItsOwnSize) {
+    Offscreen screen;
+    auto* plain = scene->add<Label>("Hill 언덕", "", 25.6f);
+    plain->setPosition({300, 600});
+    const Bitmap expected = screen.capture();
+    ASSERT_GT(std::ranges::count(expected.pixels, kWhite), 100);
+    plain->removeFromParent();
+
+    auto* world = scene->add<Node>();
+    world->setScale(4);
+    auto* scaled = world->add<Label>("Hill 언덕", "", 80);
+    scaled->setScale(0.08f);
+    scaled->setPosition({75, 150});
+    EXPECT_TRUE(screen.capture().pixels == expected.pixels);
+}
+
+TEST_F(TextTest, AScaleAnimationReusesGlyphsAndTheCacheStaysBounded) {
+    Offscreen screen;
+    auto* label = scene->add<Label>("ABCDEFGHIJKLMNOP", "", 30);
+    label->setPosition(director().winSize().centre());
+    for (float scale = 1; scale < 3; scale += 0.05f) {
+        label->setScale(scale);
+        frames(1);
+        screen.draw();
+    }
+    EXPECT_EQ(fonts().glyphs().pageCount(), 1u);
+
+    const Bitmap before = screen.capture();
+    for (int size = 40; size < 66; ++size) {
+        label->setFontSize(static_cast<float>(size));
+        screen.draw();
+        EXPECT_LE(fonts().glyphs().pageCount(), 5u);
+    }
+    EXPECT_GT(fonts().glyphs().generation(), 0);
+    label->setFontSize(30);
+    EXPECT_TRUE(screen.capture().pixels == before.pixels);
+}
+
+} // namespace
+} // namespace engine
