@@ -84,12 +84,17 @@ void checkEntries(const Room& room) {
         if (!room.isOpen(entry) || room.symbolAt(entry).footing != Symbol::Footing::Ground ||
             room.holds(entry, Blocker))
             room.fail(entry, "the hero can appear here, so it must be open ground");
+}
 
-    for (const Cell monster : room.cellsOf(Monster))
+void checkMonsters(const Room& room) {
+    for (const Cell monster : room.cellsOf(Monster)) {
+        if (!room.isOpen(monster + kDown))
+            room.fail(monster, "a tall monster's feet need open ground in the row below");
         for (const Cell door : room.cellsOf(Door))
             if (const Cell entry = door + -*doorSide(door);
                 std::hypot(monster.x - entry.x, monster.y - entry.y) < kSafeDistance)
                 room.fail(monster, "this monster would ambush the hero at the door");
+    }
 }
 
 bool isReached(const Room& room, Cell cell, const Reach& reach) {
@@ -139,12 +144,10 @@ void checkRockfall(const Room& room) {
     for (const Cell rock : kRockfall)
         if (!room.holds(rock, Obstacle))
             room.fail(rock, "the story clears an obstacle from here");
-    for (const Cell door : room.cellsOf(Door)) {
-        const Reach reach(room, door + -*doorSide(door), kUntouchedBlockers);
-        for (const Cell entrance : room.cellsOf(Entrance))
-            if (reach.standsOn(entrance))
+    for (const Cell entrance : room.cellsOf(Entrance))
+        for (const Cell entry : entries(room))
+            if (entry != entrance + kDown && Reach(room, entry, kUntouchedBlockers).standsOn(entrance))
                 room.fail(entrance, "the entrance can be reached before the pass is cleared");
-    }
 }
 
 } // namespace
@@ -160,6 +163,7 @@ void checkRooms(const std::vector<Room>& rooms) {
         checkCounts(room);
         checkScriptedGround(room);
         checkEntries(room);
+        checkMonsters(room);
         checkReach(room);
         if (room.id() == kBlockedPass)
             checkRockfall(room);

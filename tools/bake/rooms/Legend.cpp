@@ -33,6 +33,8 @@ void readOption(Symbol& symbol, Arguments& line, const Gallery& gallery) {
         look.fill = picture();
     } else if (option == "rim") {
         look.rim = picture();
+    } else if (option == "sides") {
+        look.sides = picture();
     } else if (option == "top") {
         look.top = picture();
     } else if (option == "foot") {

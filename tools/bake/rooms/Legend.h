@@ -12,6 +12,8 @@ struct Look {
     const Image* fill = nullptr;
     /// One row of colours, from the patch's edge inward.
     const Image* rim = nullptr;
+    /// The same, at the left and right edges only.
+    const Image* sides = nullptr;
     /// Strips that follow the upper and the lower edge: a bank, a cliff's face.
     const Image* top = nullptr;
     const Image* foot = nullptr;

@@ -95,6 +95,8 @@ void Patch::paintPixel(Image& canvas, int x, int y) const {
         if (inward > 0)
             canvas.blend(x, y, m_look.rim->at(inward, 0));
     }
+    if (const Image* sides = m_look.sides)
+        canvas.blend(x, y, sides->at(depth(x, y, kLeft, depth(x, y, kRight, sides->width())), 0));
     if (const Image* top = m_look.top)
         canvas.blend(x, y, top->at(x % top->width(), depth(x, y, kUp, top->height())));
     if (const Image* foot = m_look.foot)

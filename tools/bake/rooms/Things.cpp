@@ -62,7 +62,7 @@ constexpr Thing kThings[] = {
 
     {"spikeWall", 63, Trap},
     {"hiddenSpike", 78, Trap},
-    {"swingAxe", 80, Trap},
+    {"swingAxe", 80, Trap, "", "doubleAxe"},
     {"flyingKnife", 95, Trap, "", "spikeWheel"},
 
     {"springAdin", 29, Sprite},
