@@ -1,0 +1,72 @@
+#include "engine/Engine.h"
+#include "support/TempFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+class CommandLineTest : public testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        std::string output;
+        std::string errors;
+    };
+
+    /// In the test's own folder, and with no display.
+    Outcome run(const std::string& command, std::string_view input = {}) {
+        m_folder.write("in", input);
+        const int status = std::system(
+            fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && "
+                        "export SDL_AUDIODRIVER=dummy && {} <in >out 2>errors",
+                        m_folder.path().string(), command)
+                .c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                engine::readFile(m_folder.path() / "out").value(),
+                engine::readFile(m_folder.path() / "errors").value()};
+    }
+
+    static inline const std::string kGame = "'" ZORP_GAME_PROGRAM "' ";
+    static inline const std::string kDriver = "'" ZORP_DRIVE_PROGRAM "' ";
+    TempFolder m_folder;
+};
+
+TEST_F(CommandLineTest, AFailureToStartIsExplained) {
+    const engine::Store inUse(m_folder.path() / "busy");
+    m_folder.write("file", "");
+    const std::pair<std::string, const char*> cases[] = {
+        {kGame + "--fly", "--fly"},
+        {kGame + "--language fr", "--language"},
+        {kGame + "--window 750", "750x1334"},
+        {kGame + "--window 0x0", "750x1334"},
+        {kGame + "--server league.example", "http://"},
+        {kGame + "--save-dir save --assets nowhere", "no assets folder at nowhere"},
+        {kGame + "--save-dir file/save", "cannot use the save folder file/save"},
+        {kGame + "--save-dir busy", "already running"},
+        {"SDL_VIDEODRIVER=x11 " + kGame + "--save-dir save", "cannot open a window"},
+        {kDriver, "--save-dir is required"},
+        {kDriver + "--save-dir busy", "already running"},
+    };
+    for (const auto& [command, explanation] : cases) {
+        const Outcome outcome = run(command);
+        EXPECT_GT(outcome.status, 0) << command;
+        EXPECT_THAT(outcome.errors, HasSubstr(explanation)) << command;
+    }
+}
+
+TEST_F(CommandLineTest, TheDriverAnswersEachLineAndKeepsItsSave) {
+    const Outcome first = run(kDriver + "--save-dir save --verbose", "set coinCount 12\nlaunch\nfly\nwait 1");
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.output, R"({"ok":true}
+{"ok":true}
+{"ok":false,"error":"there is no command fly"}
+{"ok":true}
+)");
+    EXPECT_EQ(run(kDriver + "--save-dir save", "get coinCount\n").output, "{\"ok\":true,\"value\":12}\n");
+}
+
+} // namespace

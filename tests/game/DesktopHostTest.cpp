@@ -1,0 +1,66 @@
+#include "desktop/Cards.h"
+#include "desktop/Notices.h"
+#include "game/arena/ServerManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/HostBridge.h"
+#include "game/core/LanguageManager.h"
+#include "support/GameTest.h"
+
+namespace zorp {
+namespace {
+
+using DesktopHostTest = GameTest;
+using testing::Contains;
+
+TEST_F(DesktopHostTest, ThePlayerKeepsARandomIdForAsLongAsItsFileIsSound) {
+    const std::string id = HostBridge::getPlayerID();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+
+    m_options.playerName = "아딘";
+    reopen();
+    EXPECT_EQ(HostBridge::getPlayerID(), id);
+    EXPECT_EQ(HostBridge::getPlayerName(), "아딘");
+
+    std::ofstream(m_options.saveFolder / "player-id") << "../ruined";
+    reopen();
+    EXPECT_THAT(HostBridge::getPlayerID(), testing::AllOf(testing::SizeIs(32), testing::Ne(id)));
+}
+
+TEST_F(DesktopHostTest, TheVideoTakesAllInputForFiveSeconds) {
+    m_options.language = "ko";
+    reopen();
+    writeRoom("0_1_1", "#####\n#.@.#\n#####");
+    startIn("0_1_1");
+    game().showVideo(VideoPurpose::FreePotion);
+
+    down(Key::Right);
+    EXPECT_FALSE(game().m_rightHeld);
+    wait(4.9);
+    shot("video");
+    EXPECT_EQ(labelText("footer"), "보상까지 1초");
+    wait(0.1);
+    EXPECT_EQ(director().overlay(), nullptr);
+}
+
+TEST_F(DesktopHostTest, DamagedFilesAreExplainedAndTheGameStillGetsItsTime) {
+    // The open files are replaced, not overwritten, so that closing them mends nothing.
+    for (const char* name : {"save.db", "league.db", "league.db-wal"}) {
+        std::filesystem::remove(m_options.saveFolder / name);
+        std::ofstream(m_options.saveFolder / name) << std::string(5000, '?');
+    }
+    restart();
+    desktop::Notices notices;
+    notices.update();
+    http().awaitAnswers(std::chrono::seconds(10));
+
+    press(Key::J);
+    wait(1.2);
+    shot("notice");
+    EXPECT_THAT(texts(), Contains(textOf("host save lost")));
+    press(Key::J);
+    EXPECT_EQ(director().overlay(), nullptr);
+    EXPECT_TRUE(leagueClient().m_timeReceived);
+}
+
+} // namespace
+} // namespace zorp
