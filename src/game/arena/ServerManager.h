@@ -2,17 +2,39 @@
 
 #include "game/core/Types.h"
 
+#include <ctime>
+
 namespace zorp {
 
-/// The client of the league server, and the clock that everything daily or timed goes by.
+struct JsonDocument;
+
+/// The client of the league server, and the clock that everything daily or timed goes by. An answer never
+/// opens a screen: its handler leaves a value and a flag with the HUD or the arena, which poll for them.
 class ServerManager : public Layer {
 public:
+    // Requests and answers (ServerManager.cpp)
+
     static ServerManager* getInstance();
     static void destroyInstance();
+    bool init();
+    /// The root is null when the transfer failed or the body is no JSON that we would read.
+    static JsonDocument getDocument(const HttpResponse& response);
 
-    // The clock
+    std::string m_serverBaseUrl;
+    std::string m_gameName;
+
+private:
+    void send(HttpMethod method, std::string_view path, std::string body, Http::Handler handler) const;
+    /// Calls a member with the answer.
+    Http::Handler handledBy(void (ServerManager::*handler)(const HttpResponse&));
+
+    static Ref<ServerManager> m_mySingleton;
+
+public:
+    // The clock (ServerClock.cpp). Until the server has answered, it goes by the device.
 
     void getHttpTime();
+    void onHttpRequestCompleted(const HttpResponse& response);
     /// Seconds since the epoch, in the league's time zone.
     double getCurrentTime() const;
     /// The day of the month on which the clock was set.
@@ -20,12 +42,70 @@ public:
 
     bool m_timeReceived = false;
 
-    // The league
+private:
+    std::tm today() const;
+    std::tm yesterday() const;
 
+    static constexpr double kNeverSynced = -1;
+    double m_serverTimeAtSync = kNeverSynced;
+    std::time_t m_localTimeAtSync = 0;
+    std::tm m_today{};
+    std::tm m_yesterday{};
+
+public:
+    // The league (LeagueRequests.cpp)
+
+    /// The player's place in the last finished league.
     void getArenaResult(const std::string& playerId);
+    void sendArenaScore(int score, int weaponIndex, const std::string& playerId, const std::string& name);
+    /// The rank that a score has today.
+    void getArenaMyRank(int score);
+    /// Today's top ten.
+    void getArenaRank();
+
+    static void onArenaResultCompleted(const HttpResponse& response);
+    static void onSendScoreCompleted(const HttpResponse& response);
+    static void onArenaMyRankCompleted(const HttpResponse& response);
+    static void onArenaRankCompleted(const HttpResponse& response);
+
+    // Dormant: nothing in play reaches these (dormant/).
+
+    int getMonth() const { return today().tm_mon + 1; }
+    int getYear() const { return today().tm_year + kFirstCalendarYear; }
+    int getYesterdayDay() const { return yesterday().tm_mday; }
+    int getYesterdayMonth() const { return yesterday().tm_mon + 1; }
+    int getYesterdayYear() const { return yesterday().tm_year + kFirstCalendarYear; }
+    void onUserLoadStarted() {}
+    void onUserLoadCompleted();
+
+    /// Compares the player's record with the local progress, and creates the record when there is none.
+    void checkID(const std::string& playerId);
+    void createID(const std::string& playerId);
+    void getUserInfo(const std::string& playerId);
+    void setUserInfo(std::string body);
+    void updateMessageBox(const std::string& playerId, const std::string& text);
+    void updatePlayerData(std::string body);
+    void forceResultLeague();
+    /// Uploads one changed field of the record in each period.
+    void update(float dt);
+
+    std::string m_playerId;
+    std::string m_pendingSyncKey;
+    float m_uploadCountdown = 5;
+    float m_uploadInterval = 5;
+    bool m_timeRetryPending = false;
+    float m_timeRetryElapsed = 0;
 
 private:
-    static Ref<ServerManager> m_mySingleton;
+    static constexpr int kFirstCalendarYear = 1900;
+
+    void onCheckIDCompleted(const HttpResponse& response);
+    static void onCreateIDCompleted(const HttpResponse& response);
+    static void onGetUserInfoCompleted(const HttpResponse& response);
+    static void onSetUserCompleted(const HttpResponse& response);
+    static void onUpdateMessageBox(const HttpResponse& response);
+    static void onUpdatePlayerData(const HttpResponse& response, const std::string& syncKey);
+    void putRecord(std::string body, std::string syncKey);
 };
 
 inline ServerManager& leagueClient() {

@@ -388,9 +388,17 @@ public:
     void updateArenaPopup(float dt);
     /// A, or a tap, on one of the panel's buttons.
     void pressArenaButton(ArenaButton button);
+    void onPlayArena();
+    void closeArenaPopup();
+    static void showGroupRank();
+    void showTopRank();
+    void showArenaInfo();
     void showLeagueResult();
     static int getCurrentWeaponIndex();
+    /// Hides what waits for the server's answer, and what the panel never shows.
+    static void blankArenaPanel(Node* panel);
 
+    static constexpr int kArenaRows = 10;
     Weak<Node> m_arenaPopup;
     bool m_arenaTopListReady = false;
     std::vector<std::string> m_arenaTopNames;
@@ -399,6 +407,11 @@ public:
     bool m_arenaMyRankReady = false;
     int m_arenaMyRank = -1;
 
+private:
+    void showArenaTopList();
+    void showOwnArenaRank(std::string_view rank);
+
+public:
     // Dormant: nothing in play reaches these (dormant/).
 
     virtual void keyDown(int code);

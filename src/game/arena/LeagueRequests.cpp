@@ -1,0 +1,112 @@
+#include "game/arena/Answers.h"
+#include "game/arena/Colosseum.h"
+#include "game/arena/FormText.h"
+#include "game/arena/ServerManager.h"
+#include "game/core/GameManager.h"
+#include "game/hud/HudLayer.h"
+#include "game/stage/HelloWorld.h"
+
+namespace zorp {
+namespace {
+
+Colosseum* runningArena() {
+    const HelloWorld* world = game().getWorld();
+    return world ? world->m_colosseum.get() : nullptr;
+}
+
+void handOver(HudLayer& hud, const std::vector<Standing>& standings) {
+    hud.m_arenaTopNames.clear();
+    hud.m_arenaTopScores.clear();
+    hud.m_arenaTopWeapons.clear();
+    for (const auto& [name, score, weapon] : standings) {
+        hud.m_arenaTopNames.push_back(name);
+        hud.m_arenaTopScores.push_back(score);
+        hud.m_arenaTopWeapons.push_back(weapon);
+    }
+    hud.m_arenaTopListReady = true;
+}
+
+} // namespace
+
+void ServerManager::getArenaResult(const std::string& playerId) {
+    send(HttpMethod::Post, "/api/leagueresult", formText({{"id", playerId}, {"game", m_gameName}}),
+         onArenaResultCompleted);
+}
+
+void ServerManager::onArenaResultCompleted(const HttpResponse& response) {
+    const JsonDocument answer = getDocument(response);
+    if (readError(answer))
+        return log::info("sm arena score error");
+    const auto rank = readInt(answer, "rank");
+    HudLayer* hud = game().getHudLayer();
+    if (!rank || !hud)
+        return;
+    hud->m_leagueResultRank = *rank;
+    if (*rank >= 0)
+        hud->m_leagueResultPending = true;
+}
+
+void ServerManager::sendArenaScore(int score, int weaponIndex, const std::string& playerId,
+                                   const std::string& name) {
+    std::string body = formText(
+        {{"id", playerId}, {"name", name}, {"game", m_gameName}, {"score", score}, {"weapon", weaponIndex}});
+    send(HttpMethod::Post, "/api/leagues", std::move(body), onSendScoreCompleted);
+}
+
+void ServerManager::onSendScoreCompleted(const HttpResponse& response) {
+    const JsonDocument answer = getDocument(response);
+    if (readError(answer))
+        return log::info("sm arena score error");
+    const auto result = readInt(answer, "result");
+    if (Colosseum* arena = runningArena(); arena && result)
+        arena->onSendComplete(*result);
+}
+
+void ServerManager::getArenaMyRank(int score) {
+    send(HttpMethod::Post, "/api/leagues/myrank", formText({{"game", m_gameName}, {"score", score}}),
+         onArenaMyRankCompleted);
+}
+
+void ServerManager::onArenaMyRankCompleted(const HttpResponse& response) {
+    const JsonDocument answer = getDocument(response);
+    if (const auto error = readError(answer)) {
+        log::info("sm arena my rank error");
+        if (*error == "league not found")
+            log::info("league not found");
+        return;
+    }
+    const auto rank = readInt(answer, "rank");
+    if (!rank)
+        return log::info("sm arena get my rank error");
+
+    const int place = clampedSum(*rank, 1);
+    if (HudLayer* hud = game().getHudLayer(); hud && hud->m_arenaPopup) {
+        hud->m_arenaMyRank = place;
+        hud->m_arenaMyRankReady = true;
+    } else if (Colosseum* arena = runningArena()) {
+        arena->m_rank = place;
+        arena->m_rankReceived = true;
+    }
+}
+
+void ServerManager::getArenaRank() {
+    send(HttpMethod::Get, "/api/leagues/topten/" + m_gameName, {}, onArenaRankCompleted);
+}
+
+void ServerManager::onArenaRankCompleted(const HttpResponse& response) {
+    const JsonDocument answer = getDocument(response);
+    HudLayer* hud = game().getHudLayer();
+    if (const auto standings = readStandings(answer)) {
+        if (hud)
+            handOver(*hud, *standings);
+        return;
+    }
+    log::info("sm arena get rank error");
+    if (readError(answer) == "score not found") {
+        log::info("score not found");
+        if (hud)
+            hud->m_arenaScoreNotFound = true;
+    }
+}
+
+} // namespace zorp

@@ -1,0 +1,72 @@
+#include "game/arena/Answers.h"
+#include "game/arena/ServerManager.h"
+#include "game/core/Numbers.h"
+
+namespace zorp {
+namespace {
+
+/// The league's day runs from midnight to midnight at UTC+9.
+constexpr std::time_t kLeagueZone = std::time_t{9} * kSecondsPerHour;
+
+std::time_t deviceTime() {
+    return static_cast<std::time_t>(wallClock().now());
+}
+
+std::tm calendarOf(std::time_t seconds) {
+    std::tm calendar{};
+    gmtime_r(&seconds, &calendar);
+    return calendar;
+}
+
+/// Saved timers hold the server's date read as a local one. It is always read as standard time, so that
+/// summer time neither shortens a timer nor lengthens it.
+double clockReadingAt(std::time_t utc) {
+    std::tm calendar = calendarOf(utc);
+    calendar.tm_isdst = 0;
+    return static_cast<double>(std::mktime(&calendar) + kLeagueZone);
+}
+
+} // namespace
+
+void ServerManager::getHttpTime() {
+    m_timeReceived = false;
+    send(HttpMethod::Get, "/time", {}, handledBy(&ServerManager::onHttpRequestCompleted));
+}
+
+void ServerManager::onHttpRequestCompleted(const HttpResponse& response) {
+    log::info("time complete request http");
+    if (!response.succeeded)
+        return log::warning("The league server did not tell the time: {}", response.error);
+    log::info("resposeData: {}", response.body);
+    const std::optional<std::time_t> utc = readTime(response.body);
+    if (!utc)
+        return log::warning("The league server did not tell the time: its answer is no date");
+
+    m_serverTimeAtSync = clockReadingAt(*utc);
+    log::info("** web time: {:.0f}", m_serverTimeAtSync);
+    m_today = calendarOf(*utc + kLeagueZone);
+    m_yesterday = calendarOf(*utc + kLeagueZone - kSecondsPerDay);
+    m_localTimeAtSync = deviceTime();
+    m_timeReceived = true;
+}
+
+double ServerManager::getCurrentTime() const {
+    if (m_serverTimeAtSync == kNeverSynced)
+        return clockReadingAt(deviceTime());
+    return m_serverTimeAtSync + static_cast<double>(deviceTime() - m_localTimeAtSync);
+}
+
+int ServerManager::getDay() const {
+    return today().tm_mday;
+}
+
+std::tm ServerManager::today() const {
+    return m_serverTimeAtSync == kNeverSynced ? calendarOf(deviceTime() + kLeagueZone) : m_today;
+}
+
+std::tm ServerManager::yesterday() const {
+    return m_serverTimeAtSync == kNeverSynced ? calendarOf(deviceTime() + kLeagueZone - kSecondsPerDay)
+                                              : m_yesterday;
+}
+
+} // namespace zorp
