@@ -67,7 +67,10 @@ void BatchCanvas::fitTarget() {
     SDL_GetRendererOutputSize(renderer(), &width, &height);
     const Size output{width, height};
     const Size design = director().winSize();
-    const float scale = std::min(output.width / design.width, output.height / design.height);
+    const auto [inside, covering] = std::minmax({output.width / design.width, output.height / design.height});
+    // The design size is rounded to whole points, which must not leave a hairline of a bar.
+    const bool differsByRounding = (covering / inside - 1) * std::min(design.width, design.height) < 1;
+    const float scale = differsByRounding ? covering : inside;
 
     m_viewport.w = toPixel(design.width * scale, width);
     m_viewport.h = toPixel(design.height * scale, height);
