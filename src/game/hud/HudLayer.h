@@ -32,6 +32,7 @@ enum class ABDialogKind { Reset, Load };
 enum class ABCDialogKind { ItemAction, Review, HealOffer };
 enum class SelectDialogKind { GoToQuestNPC, LoadOtherData };
 enum class CashShopEntry { Coin = 1, Potion = 3, Pet = 6 };
+enum class InventoryAction { Equip, ThrowAway, Cancel, Use, Sell };
 enum class ArenaButton { Start, Close, Group, Global, Question };
 enum class EventState { Lines, Options, Branch };
 
@@ -313,19 +314,30 @@ public:
     // The bag, the smith and the three-option dialog (town/)
 
     void showInventory();
+    void updateInventory();
     void selectInventorySlot(Node* entry);
+    void equipItem(int slot);
+    ItemType getItemTypeInSlot(int slot) const;
+    static int getHPFromItem(std::string_view itemName);
+    static int getAPFromItem(std::string_view itemName);
+    static int getDPFromItem(std::string_view itemName);
+    static int getGPFromItem(std::string_view itemName);
+    static int getSPFromItem(std::string_view itemName);
     static InventorySlotType getInventoryTypeForItemType(ItemType type);
     static Sprite* getIconSprite(std::string_view itemName);
     static Sprite* addSpriteToButton(std::string_view itemName, Node* button);
     void showShopLayer(const std::string& shopKeeper);
     void selectShopItem(Node* entry);
+    void showBuyLayer(Node* good, const std::string& itemName);
     /// A on the buy popup.
     void confirmPurchase();
+    void onBuyItemClick();
     void showABCDialog(std::string_view title, std::string_view option0, std::string_view option1,
                        std::string_view option2, ABCDialogKind kind);
     void selectABCOption(Node* option);
     void closeABCLayerLater(float dt);
 
+    int m_heroIndex = 0;
     Weak<Node> m_inventoryPopup;
     Weak<Node> m_inventorySlot;
     Weak<Node> m_shopLayer;
@@ -334,10 +346,34 @@ public:
     Weak<Node> m_abcDialog;
     Weak<Node> m_abcOption;
 
+private:
+    // Each check tells the player what is lacking. A change of the bag is saved with the frame that pays for
+    // it.
+    bool checkRoomFor(std::string_view item, int count = 1);
+    bool checkCoins(int price);
+    bool checkGems(int price);
+    void putInBag(std::string_view item, int count = 1);
+    void takeFromBag(std::string_view item, int count);
+    /// The entry is on the top screen, and nothing is being confirmed.
+    bool canPress(const Node* entry) const;
+
+    void setUpSlotGrid(Node* screen, void (HudLayer::*onSlotTap)(Node*));
+    void updateHeroSheet();
+    void offerItemActions(int slot);
+    void chooseItemAction(int option);
+    void useItem(const std::string& item);
+    /// Asks what to do: cancel, or one of these.
+    void offerActions(std::string_view first, std::string_view second);
+    void confirmOption(int option);
+    void answerHealOffer(int option);
+    void answerReviewPrompt(int option);
+
+public:
     // The shop hub: coins, potions, pets and the rewards of videos (town/)
 
     void showCashShop();
     void showCoinShop();
+    void onCoinShopItemClick(Node* offer);
     /// The second press on an offer of the coin shop.
     void buyCoins(Node* offer);
     void showPotionShop();
@@ -352,22 +388,37 @@ public:
     Weak<Node> m_petShopPopup;
     Weak<Node> m_petShopButton;
 
+private:
+    Node* openStore(const std::string& layoutFile, PopupTag tag, std::string_view titleKey,
+                    std::string_view firstEntry);
+    void handOverPotion(std::string_view potion);
+
+public:
     // The alchemist, the exchange, insurance and the clinic (town/)
 
     void showAlchyShop();
     void selectAlchyShopItem(Node* slot);
+    void updateAlchyShop();
+    void showItemSelectFromInventory();
     void selectItemSelectFromInventorySlot(Node* entry);
     /// A in the alchemist's room.
     void pressAInAlchyShop();
+    void onAcceptCombineInAlchyShop();
     /// SELECT in the alchemist's room.
     void cancelCombination();
     void alchyUpdate(float dt);
+    static int getGemForMinute(int minutes);
     void showSAMShop();
     void selectSamShopItem(Node* slot);
+    void updateSamShop();
     void showPeterInsuranceShop();
     void selectPeterInsurancePlan(int plan);
+    void onChoosedInsurancePlan(Node* option);
+    void onConfirmInsurancePlan(Node* option);
+    void addInsurance(int hours);
     void showDoctorShop();
     void selectDoctorShopItem(Node* slot);
+    void updateDoctorShop();
     /// A in the clinic.
     void tryEvolution();
     void evolving(float dt);
@@ -382,6 +433,28 @@ public:
     Weak<Node> m_doctorShopPopup;
     Weak<Node> m_doctorShopItem;
 
+private:
+    /// The key of what stands in the way of combining the pair in the slots; empty when nothing does.
+    std::string_view combinationObstacle() const;
+    void startCombination();
+    void hurryCombination();
+    void finishCombination();
+    void reopenAlchyShop();
+    int possibleBatches() const;
+    void offerExchange();
+    void chooseExchange(int option);
+    void evolve();
+
+    bool m_alchyCanCombine = false;
+    int m_alchyNextWeaponIndex = -1;
+    std::string m_alchyResultWeapon;
+    std::string m_samIngredient;
+    std::string m_samResult;
+    int m_samTier = 0;
+    int m_samRatio = 7;
+    int m_evolutionProgress = 0;
+
+public:
     // The arena's panel and the league's result (arena/)
 
     void showArena();
