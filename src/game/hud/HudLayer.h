@@ -278,6 +278,9 @@ public:
 
     // Scripted events, the opening, the ending and the credits (town/)
 
+    void showEvent(int eventIndex, bool isQuest);
+    void showQuestComplete(int eventIndex);
+    void showSingleNPCMessage(std::string_view text);
     void onEvent(float dt);
     void readyToShowNextTalk();
     void endEvent();
@@ -295,10 +298,40 @@ public:
     Weak<Sprite> m_letterboxBottom;
     Weak<Node> m_introPopup;
 
+private:
+    /// True once for each request to show the next line.
+    bool takeTalkRequest();
+    void playEventLine();
+    void askForAnswer();
+    void playBranchLine();
+    void onQuestCompleteEvent(float dt);
+    void onDisposableMessageEvent(float dt);
+    void showBlackTopAndBottom();
+    void hideBlackTopAndBottom();
+    void showOptions(std::string_view textA, std::string_view textB);
+    void updateTalkBoxRope(float dt);
+    void onTalkBoxResizeDone();
+    void removeAnswerBox();
+    void showEnding(int endingIndex);
+    void updateEnding(float dt);
+    void onLoading(float dt);
+    void changeSceneAfter(float seconds);
+
+    bool m_eventFlag = false;
+    int m_questCompleteId = 0;
+    int m_endingId = 0;
+    int m_endingLineIndex = 0;
+    int m_endingCursorY = 0;
+    RefList<Node> m_endingEntries;
+    float m_introTimer = -2;
+
+public:
     // Quests (town/)
 
     void showQuest();
+    void showQuestDoneAlert();
     void selectSelectDialog(float dt);
+    void showGoToNPC();
     void showGoToNPCProgress(float dt);
     /// A on the travel screen.
     void travelToQuestNPC();

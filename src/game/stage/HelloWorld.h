@@ -8,6 +8,8 @@
 namespace zorp {
 
 class Colosseum;
+class Inventory;
+class QuestRow;
 
 inline constexpr int kTileSize = 16;
 
@@ -468,24 +470,71 @@ public:
     void stepBackDone();
     void startNPCEvent();
     void startCameraFollowNPCForEvent(Node* node);
+    void cameraUpdateForEvent(float dt);
+    /// An empty name stands for the current character.
+    void showTalkText(std::string_view text, TalkSpeaker speaker, std::string_view speakerName);
     void eventUpdate(float dt);
     void eventDone();
     void endEvent();
     EnemyBase* getNPC(std::string_view name) const;
     static void headingLeft(Movable* unit);
     static void headingUp(Movable* unit);
+    static void stay(Movable* unit);
+    void createPortal(Vec2 position);
+    void changeToSuperAdin();
 
     Weak<EnemyBase> m_currentNpc;
     Weak<ImageView> m_talkBox;
+    Weak<Sprite> m_talkBoxTail;
     std::string m_talkText;
+    /// In bytes.
     int m_talkTypeIndex = 0;
 
+private:
+    /// False when the character has none to offer.
+    bool offerService(const std::string& name);
+    void useSaveDisk();
+    void visitDoctor();
+    void talkDuringQuest(const std::string& name, const QuestRow& quest);
+    void tellNextEvent(const std::string& name);
+    void showNpcIdleTalk(const std::string& name);
+    static void showNPCDisposableTalk(std::string_view text);
+    void placeTalkBox(TalkSpeaker speaker, std::string_view speakerName);
+    void moveTalkBoxTo(Vec2 place);
+    void fitTalkBoxToText();
+    void keepTalkBoxInView();
+    void talkBoxUpdate(float dt);
+    void removeTalkBox();
+    void stageLine(int event, int line);
+    void concludeStory(int event);
+    static void head(Movable* unit, Direction direction);
+    void sucking(float dt);
+    void drawHeroIntoPortal();
+
+    Weak<Label> m_talkLabel;
+    Ref<Label> m_talkMeasureLabel;
+    Weak<Movable> m_talkFollowTarget;
+    /// How far the box and its tail have been moved to stay in view.
+    Vec2 m_talkBoxPush;
+    Vec2 m_talkTailPush;
+    Weak<Node> m_cameraFollowNpc;
+    Weak<EnemyBase> m_portalNpc;
+    Weak<Sprite> m_portalSwirl;
+
+public:
     // Story quests and daily quests (town/)
 
     /// Accepts the quest that is being offered.
     void setQuest();
     void checkQuestDone();
     bool isQuestConditionMet() const;
+    /// How many of a thing the hero holds or has killed; nothing for what a quest cannot ask for.
+    std::optional<int> questProgress(std::string_view name) const;
+    bool isCountedInBag(std::string_view name) const;
+    /// Marks the quest done and pays its EXP and coins.
+    void claimQuestReward();
+    /// Trades the items asked for against the items promised, and ends the quest.
+    void onQuestComplete();
     void updateNPCQuestState(EnemyBase* character);
     void checkAndShowQuestOnMap(TileMap* map);
     /// Where a room lies on its area's world map.
@@ -493,6 +542,16 @@ public:
     static void resetDailyQuest(bool force);
     static void checkDailyQuest(UnitType type);
 
+private:
+    void offerTravel(float dt);
+    /// Nothing when the reward would not fit.
+    std::optional<Inventory> bagAfterQuest(const QuestRow& quest) const;
+    static void addTalkBalloon(EnemyBase* character, std::string_view picture);
+    static void addTalkBalloon(TileMap* map, std::string_view picture, Vec2 position);
+
+    int m_npcQuestIndex = -1;
+
+public:
     // Dormant: what is left of the stage-based game (dormant/). A few keys lead here, to no effect.
 
     void showBigMiniMap(bool) {}

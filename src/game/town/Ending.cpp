@@ -1,0 +1,154 @@
+// The early ending: a chat between Adin, his mother and his computer.
+
+#include "game/core/LanguageManager.h"
+#include "game/hud/HudLayer.h"
+#include "game/town/Speech.h"
+
+namespace zorp {
+namespace {
+
+constexpr int kEndingOrder = -1;
+constexpr float kGap = 10;
+constexpr float kLongestLine = 66;
+/// How far down from the top of the HUD the chat may reach.
+constexpr float kChatDepth = 700;
+
+struct Speaker {
+    std::string_view name;
+    std::string_view portrait;
+    float x;
+    /// 1 when the words go to the right of the portrait, -1 when to the left.
+    float inward;
+
+    Vec2 nearCorner() const { return {inward > 0 ? 0 : 1, 1}; }
+};
+
+constexpr Speaker kSpeakers[] = {
+    {"system", "cumputer.png", 80, 1},
+    {"mom", "questGirl.png", 80, 1},
+    {"adin", "adin_idle_front_0.png", 670, -1},
+};
+
+float heightWithChildren(const Node* entry) {
+    float bottom = 0;
+    float top = entry->height();
+    for (const Node* child : entry->children()) {
+        bottom = std::min(bottom, child->boundingBox().bottom());
+        top = std::max(top, child->boundingBox().top());
+    }
+    return (top - bottom) * entry->scaleY();
+}
+
+Node* makeNarration(std::string_view text) {
+    auto* bar = make<Sprite>("whiteRect.png");
+    bar->setContentSize({800, 40});
+    bar->setColor(kInk);
+    Label* label = bar->addChild(languages().getLocalizedLabel(text, Color::grey(228)));
+    label->setScale(0.35f);
+    label->setPosition(bar->contentSize().centre());
+    return bar;
+}
+
+void addShyFace(Node* portrait, const Speaker& speaker, Vec2 corner) {
+    Sprite* face = portrait->add<Sprite>("emoticonShyFace.png");
+    face->setAnchor({0.5f, 1});
+    face->setPosition(corner + Vec2{speaker.inward * face->width() / 2, -kGap});
+    const Action turn = call([face] { face->setFlippedX(!face->isFlippedX()); });
+    face->runAction(repeat(3, sequence(delay(0.3f), turn)));
+}
+
+void addBubble(Node* portrait, const Speaker& speaker, Vec2 corner, std::string_view text) {
+    ImageView* bubble = portrait->addChild(makeBubble());
+    Sprite* tail = portrait->addChild(makeBubbleTail());
+    Label* label = portrait->addChild(languages().getLocalizedLabel(text, kInk));
+
+    log::info("box width before: {:f}", bubble->width());
+    bubble->setContentSize(wrapForBubble(label, kLongestLine));
+    log::info("box width after: {:f}", bubble->width());
+    bubble->setAnchor(speaker.nearCorner());
+    bubble->setPosition(corner);
+
+    label->setPosition(bubble->boundingBox().centre());
+    tail->setPosition(corner + Vec2{speaker.inward * (3 - tail->height() / 2), -5});
+    tail->setRotation(speaker.inward * 90);
+}
+
+Node* makeRemark(const Speaker& speaker, std::string_view text) {
+    auto* portrait = make<Sprite>(speaker.portrait);
+    portrait->setScale(4);
+
+    Label* name = portrait->addChild(languages().getLocalizedLabel(textOf(speaker.name)));
+    name->setAnchor(speaker.nearCorner());
+    name->setPosition({speaker.inward > 0 ? portrait->width() + kGap : -kGap, portrait->height()});
+
+    const Vec2 belowName{name->x(), name->boundingBox().bottom()};
+    if (text.find("shyface") != text.npos)
+        addShyFace(portrait, speaker, belowName);
+    else
+        addBubble(portrait, speaker, belowName, text);
+    return portrait;
+}
+
+/// The entry of one line, placed for a cursor at the middle of the chat.
+Node* makeEntry(std::string_view line, Vec2 cursor) {
+    for (const Speaker& speaker : kSpeakers) {
+        if (const auto text = textTagged(line, fmt::format("{}>", speaker.name))) {
+            Node* remark = makeRemark(speaker, *text);
+            remark->setPosition({speaker.x, cursor.y - kGap});
+            return remark;
+        }
+    }
+    Node* narration = makeNarration(line);
+    narration->setPosition(cursor);
+    return narration;
+}
+
+void restack(const RefList<Node>& entries, float floor) {
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        (*entry)->setY(floor + heightWithChildren(*entry));
+        floor = (*entry)->y() + kGap;
+    }
+}
+
+} // namespace
+
+void HudLayer::showEnding(int endingIndex) {
+    for (Node* node : std::initializer_list<Node*>{m_letterboxTop, m_letterboxBottom, m_hudRoot})
+        if (node)
+            node->setVisible(false);
+    for (Button* button : m_menuButtons)
+        button->setVisible(false);
+    // A press would end the event and let the hero wander off behind the picture.
+    m_isBusy = true;
+
+    ImageView* frame = addChild(make<ImageView>("whiteRect.png"), kEndingOrder);
+    frame->setName("EndingFrame");
+    frame->setNineSlice(Insets::all(3));
+    frame->setColor(kBlack);
+    frame->setContentSize({750, 750});
+    frame->setPosition({m_winSize.width / 2, m_winSize.height - 375});
+
+    m_endingId = endingIndex;
+    m_endingCursorY = static_cast<int>(m_winSize.height) - 90;
+    schedule(&HudLayer::updateEnding, 1);
+    updateEnding(0);
+}
+
+void HudLayer::updateEnding(float) {
+    const std::string line = languages().findText(fmt::format("ending{}_{}", m_endingId, m_endingLineIndex));
+    if (line.empty()) {
+        unschedule(&HudLayer::updateEnding);
+        return changeSceneAfter(3);
+    }
+
+    Node* entry = addChild(makeEntry(line, {m_winSize.width / 2, m_endingCursorY}), kEndingOrder);
+    entry->setAnchor({0.5f, 1});
+    m_endingEntries.push_back(entry);
+    ++m_endingLineIndex;
+    m_endingCursorY -= static_cast<int>(heightWithChildren(entry) + kGap);
+
+    if (const float floor = m_winSize.height - kChatDepth; static_cast<float>(m_endingCursorY) < floor)
+        restack(m_endingEntries, floor);
+}
+
+} // namespace zorp

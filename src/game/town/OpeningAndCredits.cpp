@@ -1,0 +1,82 @@
+#include "game/core/GameManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/hud/HudLayer.h"
+#include "game/hud/Screen.h"
+
+namespace zorp {
+namespace {
+
+constexpr float kOpeningSeconds = 48;
+constexpr float kLoadingSeconds = 3;
+constexpr float kCreditsSeconds = 19;
+constexpr int kCaptionCount = 5;
+
+std::string captionText(int caption) {
+    const std::string key = numbered("credit", caption);
+    const bool hasTwoLines = caption == 1 || caption == 2;
+    return hasTwoLines ? fmt::format("{}\n{}", textOf(key), textOf(key + "_1")) : textOf(key);
+}
+
+} // namespace
+
+void HudLayer::showIntro() {
+    m_hudRoot->setVisible(false);
+    hideBtns();
+    const auto [width, height] = m_winSize;
+
+    Sprite* dusk = addChild(make<Sprite>("icon_frame.png"), 1);
+    dusk->setColor(kBlack);
+    dusk->setScale(50);
+    dusk->setOpacity(0);
+    dusk->setPosition({width / 2, height - width / 2});
+    dusk->runAction(sequence(delay(1), fadeTo(2, 150)));
+
+    Label* tale = addChild(make<Label>(textOf("intro story desc"), languages().getLocalizedFont(), 30), 1);
+    tale->setArea({width - 150, 0});
+    tale->setAlignment(Align::Left);
+    tale->setAnchor({0.5f, 1});
+    tale->setPosition({width / 2, height - width});
+    tale->runAction(moveBy(50, {0, tale->height() + width}));
+
+    game().m_nextGameMode = GameMode::Title;
+    changeSceneAfter(kOpeningSeconds);
+
+    m_introPopup = openScreen("Intro.csb", {.roped = false});
+    schedule(&HudLayer::onLoading);
+}
+
+void HudLayer::onLoading(float dt) {
+    m_introTimer += dt;
+    if (m_introTimer < 0 || !m_introPopup)
+        return;
+
+    const int percent = truncated(m_introTimer * 100 / kLoadingSeconds);
+    m_introPopup->need<LoadingBar>("pbLoading")->setPercent(static_cast<float>(percent));
+    if (percent <= 100) {
+        setText(m_introPopup, "lblLoading", fmt::format("LOADING... {}%", percent));
+    } else {
+        unschedule(&HudLayer::onLoading);
+        setText(m_introPopup, "lblLoading", "PRESS A TO CONTINUE")->runAction(forever(blink(1, 2)));
+    }
+}
+
+void HudLayer::showCredit() {
+    m_inputLocked = true;
+    for (int i = 0; i < kCaptionCount; ++i) {
+        Text* caption = addChild(make<Text>(captionText(i), languages().getLocalizedFont(), 40), 9);
+        caption->setArea({680, 0});
+        caption->setAlignment(Align::Centre);
+        caption->setShadow();
+        caption->setOpacity(0);
+        caption->setPosition({m_winSize.width / 2, m_winSize.height - 457});
+        caption->runAction(sequence(delay(static_cast<float>(1 + 3 * i)), fadeIn(1), delay(1), fadeOut(1)));
+    }
+    game().m_nextGameMode = GameMode::Play;
+    changeSceneAfter(kCreditsSeconds);
+}
+
+void HudLayer::changeSceneAfter(float seconds) {
+    runAction(sequence(delay(seconds), call([this] { showBIAndReplaceScene(); })));
+}
+
+} // namespace zorp

@@ -1,0 +1,68 @@
+// The offer to carry the hero to a quest's client.
+
+#include "game/core/GameManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/SaveKeys.h"
+#include "game/hud/HudLayer.h"
+#include "game/hud/Screen.h"
+#include "game/stage/HelloWorld.h"
+#include "game/town/QuestRow.h"
+
+namespace zorp {
+namespace {
+
+/// The screen's tag is its progress, in percent.
+constexpr int kArrived = 100;
+
+} // namespace
+
+void HudLayer::showQuestDoneAlert() {
+    showSelectDialog(textOf("go to quest npc"), SelectDialogKind::GoToQuestNPC);
+}
+
+void HudLayer::selectSelectDialog(float) {
+    m_isBusy = false;
+    if (!m_selectDialog)
+        return;
+    const bool travels = m_selectDialog->tag() == toInt(SelectDialogKind::GoToQuestNPC);
+    closePopup();
+    if (travels)
+        showGoToNPC();
+}
+
+void HudLayer::showGoToNPC() {
+    m_goToNPCPopup = openScreen("MoveToNPC.csb", {.pausesWorld = true, .popsIn = true});
+    m_goToNPCPopup->setTag(kArrived);
+    m_isBusy = true;
+    setTextOf(m_goToNPCPopup, "lbl0", "transporting");
+    setText(m_goToNPCPopup, "lbl1", "0%");
+    setTextOf(m_goToNPCPopup, "lbl2", "please wait");
+    schedule(&HudLayer::showGoToNPCProgress, 0.09f);
+}
+
+void HudLayer::showGoToNPCProgress(float) {
+    Node* screen = m_goToNPCPopup;
+    if (!screen)
+        return;
+    screen->setTag(screen->tag() + 1);
+    setText(screen, "lbl1", fmt::format("{}%", screen->tag()));
+    if (screen->tag() < kArrived)
+        return;
+
+    unschedule(&HudLayer::showGoToNPCProgress);
+    m_isBusy = false;
+    setTextOf(screen, "lbl0", "transported");
+    setTextOf(screen, "lbl1", "press a");
+    setText(screen, "lbl2", "");
+}
+
+void HudLayer::travelToQuestNPC() {
+    const auto quest = QuestRow::running(game().getWorld()->m_npcEvent);
+    if (!quest || m_goToNPCPopup->tag() < kArrived - 1)
+        return;
+    store().setString(key::kSavePoint, quest->room());
+    game().m_arriveAtSavePoint = true;
+    showBIAndReplaceScene();
+}
+
+} // namespace zorp
