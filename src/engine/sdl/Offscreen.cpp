@@ -4,10 +4,22 @@
 #include "engine/scene/Director.h"
 #include "engine/sdl/BatchCanvas.h"
 
+#include <mutex>
+
 namespace engine {
 namespace {
 
 constexpr auto kCannotDraw = "cannot draw";
+
+/// For the rest of the process: OpenGL drivers are slow to load, and leak when they are unloaded.
+void startVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads the events into which SDL would turn Ctrl+C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        sdl::fail(kCannotDraw);
+    SDL_GL_LoadLibrary(nullptr);
+}
 
 } // namespace
 
@@ -24,16 +36,14 @@ struct Offscreen::State {
 
     int width = static_cast<int>(director().frameSize().width);
     int height = static_cast<int>(director().frameSize().height);
-    sdl::Subsystem video{SDL_INIT_VIDEO, kCannotDraw};
     sdl::WindowHandle window;
     sdl::Surface surface;
     sdl::BatchCanvas canvas{createRenderer()};
 };
 
 Offscreen::Offscreen() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Nobody reads the events into which SDL would turn Ctrl+C.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    static std::once_flag started;
+    std::call_once(started, startVideo);
     m_state = std::make_unique<State>();
 }
 
