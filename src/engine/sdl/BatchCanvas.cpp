@@ -37,6 +37,16 @@ bool reaches(const std::array<SDL_Vertex, 4>& corners, Size viewport) {
            any([&](SDL_FPoint p) { return p.y < viewport.height; });
 }
 
+/// The software renderer truncates positions, sizes and texels, which would open seams between tiles.
+std::array<SDL_Vertex, 4> forSoftware(std::array<SDL_Vertex, 4> corners, Size texture) {
+    for (auto& [position, color, uv] : corners) {
+        position = {std::round(position.x), std::round(position.y)};
+        uv = {std::min(uv.x + kEdgeInset / texture.width, 1.0f),
+              std::min(uv.y + kEdgeInset / texture.height, 1.0f)};
+    }
+    return corners;
+}
+
 int toPixel(float coordinate, int limit) {
     return coordinate > 0 ? static_cast<int>(std::lround(std::min(coordinate, static_cast<float>(limit))))
                           : 0;
@@ -51,7 +61,7 @@ void clearToBlack(SDL_Renderer* renderer, Uint8 alpha) {
 
 BatchCanvas::BatchCanvas(SDL_Renderer* renderer)
     : m_renderer(renderer, SDL_DestroyRenderer),
-      m_premultiply(SDL_SetRenderDrawBlendMode(renderer, premultipliedModeOf(Blend::Lighten)) == 0) {}
+      m_software(SDL_SetRenderDrawBlendMode(renderer, premultipliedModeOf(Blend::Lighten)) != 0) {}
 
 void BatchCanvas::drawFrame() {
     m_drawCalls = 0;
@@ -88,7 +98,7 @@ void BatchCanvas::drawQuads(Texture& texture, const Transform& transform, std::s
                             Blend blend, Filter filter) {
     const Transform toPixels = m_toPixels * transform;
     const Size textureSize{texture.bitmap.width, texture.bitmap.height};
-    const float inset = filter == Filter::Nearest ? kEdgeInset : 0;
+    const float inset = filter == Filter::Nearest && !m_software ? kEdgeInset : 0;
     SDL_Texture* copy = nullptr;
 
     for (const auto& [target, source, color] : quads) {
@@ -108,13 +118,13 @@ void BatchCanvas::drawQuads(Texture& texture, const Transform& transform, std::s
 
         // Not before a quad shows: what is off the screen neither breaks a batch nor is uploaded.
         if (!copy) {
-            copy = copyOf(texture, m_renderer, filter, m_premultiply);
+            copy = copyOf(texture, m_renderer, filter, !m_software);
             if (!copy)
                 return;
             use(copy, blend);
             m_textureOwner = texture.uploaded;
         }
-        addQuad(corners);
+        addQuad(m_software ? forSoftware(corners, textureSize) : corners);
     }
 }
 
@@ -226,13 +236,13 @@ void BatchCanvas::setClip(std::optional<SDL_Rect> clip) {
 }
 
 SDL_BlendMode BatchCanvas::modeOf(Blend blend) const {
-    if (m_premultiply)
+    if (!m_software)
         return premultipliedModeOf(blend);
     return blend == Blend::Normal ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
 }
 
 SDL_Color BatchCanvas::vertexColor(Color color) const {
-    const Color given = m_premultiply ? premultiplied(color) : color;
+    const Color given = m_software ? color : premultiplied(color);
     return {given.r, given.g, given.b, given.a};
 }
 

@@ -40,8 +40,8 @@ private:
     SDL_Color vertexColor(Color color) const;
 
     Renderer m_renderer;
-    /// Premultiplied alpha filters without dark fringes, but the software renderer cannot blend it.
-    bool m_premultiply;
+    /// It has no custom blend modes. Any other gets premultiplied alpha, which filters without dark fringes.
+    bool m_software;
     SDL_Rect m_viewport{};
     /// From design points to the viewport's pixels, which count from its top left.
     Transform m_toPixels;
