@@ -1,0 +1,99 @@
+#include "ShopFixture.h"
+
+namespace zorp {
+namespace {
+
+using BagTest = ShopFixture;
+
+TEST_F(BagTest, ShowsWhatAPieceWouldChangeAndWearsIt) {
+    startWith("0,hatchet,1,0,dagger,1,1,potionHP,50,0,woolHat,1");
+    const int bareAp = world().m_player->m_ap - 5;
+    press(kSelect);
+    EXPECT_EQ(labelText("lblStatAP_0"), "+7");
+    EXPECT_FALSE(isShown("lblStatDP_0"));
+    press(Key::Right);
+    EXPECT_EQ(labelText("lblStatAP_0"), "-2");
+    press(Key::Right);
+    EXPECT_FALSE(isShown("lblStatAP_0"));
+    EXPECT_EQ(labelText("lblDescription"),
+              fmt::format("[{}]x50\n{}", textOf("potionHP"), withNumber(textOf("potionHP desc"), 30)));
+
+    tap("btnSlot3");
+    tap("btnSlot3");
+    choose(2);
+    EXPECT_EQ(HelloWorld::getHelmet(), "woolHat");
+    EXPECT_EQ(labelText("lblStatDP"), fmt::format("DP {}", world().getHeroDP()));
+    EXPECT_FALSE(isShown("lblStatDP_0"));
+
+    press(Key::Up);
+    press(kA);
+    choose(2);
+    EXPECT_EQ(savedBag(), "0,dagger,1,1,potionHP,50,0,sword,1");
+    press(kB);
+    EXPECT_EQ(world().m_player->m_ap, bareAp + 12);
+    EXPECT_TRUE(isHeroFree());
+}
+
+TEST_F(BagTest, APotionHealsUpToTheMaximumAndIsGoneFromTheSave) {
+    startWith("1,potionHP,2");
+    const int maxHp = world().m_player->m_maxHp;
+    world().m_player->m_hp = maxHp - 40;
+    for (const auto& [hp, bag] : {std::pair(maxHp - 10, "1,potionHP,1"), std::pair(maxHp, "")}) {
+        press(kSelect);
+        press(kA);
+        choose(2);
+        EXPECT_EQ(world().m_player->m_hp, hp);
+        EXPECT_EQ(store().getInt(key::kHealth), hp);
+        EXPECT_EQ(savedBag(), bag);
+        EXPECT_TRUE(isHeroFree());
+    }
+}
+
+TEST_F(BagTest, ThrowsAwayOneWholeStackHoweverTheKeysAreMashed) {
+    startWith("1,wood,9,1,stone,2");
+    press(kSelect);
+    press(kA);
+    EXPECT_EQ(find("btn2"), nullptr) << "wood has no use";
+    choose(0);
+    EXPECT_EQ(savedBag(), "1,wood,9,1,stone,2");
+
+    press(kA);
+    press(Key::Down, 2);
+    for (const Key key : {kA, kA, Key::Up, kA, kB, kB, kSelect, kStart})
+        press(key);
+    wait(1);
+    EXPECT_EQ(savedBag(), "1,stone,2");
+    EXPECT_EQ(hud().m_popupStack.size(), 1U);
+    EXPECT_FALSE(hud().m_isBusy);
+}
+
+TEST_F(BagTest, PagesTurnOnTheSecondPressAndStopAtTheEnds) {
+    startWith(crammed("", 9) + ",1,gold,4");
+    press(kSelect);
+    tap("btnLeft");
+    tap("btnLeft");
+    EXPECT_EQ(labelText("lblPage"), "1/4");
+    press(Key::Right);
+    EXPECT_EQ(labelText("lblPage"), "1/4");
+    EXPECT_EQ(labelText("lblDescription"), "");
+    press(kA, 5);
+    EXPECT_EQ(labelText("lblPage"), "4/4");
+    EXPECT_FALSE(isShown("btnSlot1"));
+
+    press(Key::Up);
+    press(kA);
+    choose(1);
+    EXPECT_EQ(savedBag(), crammed("", 9));
+}
+
+TEST_F(BagTest, EmptySlotsAndUnknownThingsOfferNothing) {
+    for (const char* bag : {"", "0,relic,1"}) {
+        startWith(bag);
+        press(kSelect);
+        press(kA);
+        EXPECT_FALSE(hud().m_abcDialog) << bag;
+    }
+}
+
+} // namespace
+} // namespace zorp

@@ -1,0 +1,94 @@
+#include "ShopFixture.h"
+
+namespace zorp {
+namespace {
+
+using SmithTest = ShopFixture;
+
+TEST_F(SmithTest, SellsForExactlyThePriceAndSavesCoinsAndBagInOneFrame) {
+    startWith("", 105);
+    visit("smith");
+    EXPECT_EQ(labelText("lblPrice"), "105");
+    press(kA);
+    EXPECT_EQ(labelText("lblStatAP"), "AP +12");
+    EXPECT_EQ(labelText("lblStatHP"), "N/A");
+    press(kB);
+    EXPECT_EQ(game().getCoin(), 105);
+
+    press(kA, 4);
+    press(kB);
+    ASSERT_TRUE(waitUntil([] { return game().getCoin() != 105 || !savedBag().empty(); }));
+    EXPECT_EQ(labelText("lblCoin"), "0");
+    EXPECT_TRUE(isShown("btnSlot0"));
+    reopen();
+    EXPECT_EQ(store().getInt(key::kCoins), 0);
+    EXPECT_EQ(savedBag(), "0,hatchet,1");
+}
+
+TEST_F(SmithTest, RefusesForRoomBeforeCoinsButTopsUpAStack) {
+    startWith(crammed("1,potionHP,48"), 29);
+    visit("smith");
+    press(kA);
+    expectRefusal(kA, "not enough inventory slot");
+    press(kB);
+
+    press(Key::Right);
+    press(kA, 2);
+    wait(1.1);
+    EXPECT_EQ(savedBag(), crammed("1,potionHP,49"));
+    press(kA);
+    expectRefusal(kA, "not enough coin");
+    press(kB, 2);
+    EXPECT_TRUE(isHeroFree());
+}
+
+TEST_F(SmithTest, BuysAWholeStackAtATenthOfThePriceOfEach) {
+    startWith("1,potionHP,3");
+    visit("smith");
+    press(Key::Right, 3);
+    press(kA);
+    EXPECT_EQ(labelText("lblOption1"), fmt::format("{} (1x3=3{})", textOf("sell"), textOf("coin")));
+    choose(1);
+    EXPECT_EQ(game().getCoin(), 3);
+    EXPECT_EQ(savedBag(), "");
+    press(kA);
+    EXPECT_FALSE(hud().m_abcDialog);
+}
+
+using ThreeOptionDialogTest = ShopFixture;
+
+TEST_F(ThreeOptionDialogTest, RemembersTheAnswerToTheReviewPrompt) {
+    startWith("");
+    game().m_settings.storeUrl = "https://store.example/zorp";
+    for (const auto& [option, state, pages] : {std::tuple(1, 3, 0U), {0, -1, 1U}, {1, 3, 0U}, {2, -1, 0U}}) {
+        hud().showAskReview();
+        choose(option);
+        EXPECT_EQ(store().getInt(key::kReviewState), state);
+        EXPECT_EQ(links().size(), pages);
+        EXPECT_TRUE(isHeroFree());
+    }
+}
+
+TEST_F(ThreeOptionDialogTest, HealsForFiveGemsOrAVideo) {
+    startWith("", 0, 9);
+    const auto offerHealing = [] {
+        world().m_player->m_hp = 1;
+        hud().showABCDialog("Heal?", "Video", "Gems", "No", ABCDialogKind::HealOffer);
+    };
+    const auto isHealed = [] { return world().m_player->m_hp == world().m_player->m_maxHp; };
+    offerHealing();
+    choose(1);
+    EXPECT_TRUE(isHealed());
+    EXPECT_EQ(game().getGem(), 4);
+
+    offerHealing();
+    press(Key::Down);
+    expectRefusal(kA, "not enough gem");
+    press(Key::Up);
+    choose(0);
+    EXPECT_FALSE(isHealed());
+    EXPECT_TRUE(waitUntil(isHealed));
+}
+
+} // namespace
+} // namespace zorp
