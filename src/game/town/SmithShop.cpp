@@ -33,10 +33,9 @@ void HudLayer::showShopLayer(const std::string& shopKeeper) {
 
     const std::string title = fmt::format("{}({})", textOf("shop"), nameOf(shopKeeper));
     log::info("str: {}", title);
-    setTextOf(shop, "lblTitle", title);
+    setText(shop, "lblTitle", title)->setFont(languages().getLocalizedFont());
     changeCoinToAnimation(shop->need("sptCoin"));
     changeCoinToAnimation(shop->need("sptPriceCoin"))->setScale(kPriceCoinScale);
-    setTextOf(shop, "lblDescription", "");
     setTextOf(shop, "lblTip", "press a to see the detail");
     setUpSlotGrid(shop, &HudLayer::selectInventorySlot);
 

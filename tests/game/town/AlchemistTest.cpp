@@ -82,8 +82,7 @@ TEST_F(AlchemistTest, SaysWhyAPairCannotBeCombined) {
         visit("alchy");
         pickPair();
         press(kA);
-        const std::string text = languages().findText(reason);
-        EXPECT_EQ(labelText("lblResultDescription"), text.empty() ? reason : text);
+        EXPECT_EQ(labelText("lblResultDescription"), textOf(reason));
         EXPECT_FALSE(isCombining());
         EXPECT_EQ(savedBag(), bag);
     }

@@ -56,7 +56,7 @@ protected:
         store().setInt(key::heroExp(0), 12);
         store().setString(key::inventory("main"), bag);
         markQuestDone(story::kAlchemist);
-        writeRoom("0_1_1", "@");
+        writeRoom("0_1_1", ".@");
         startIn("0_1_1");
     }
 };
