@@ -56,7 +56,10 @@ private:
         }
         SDL_SetTextureScaleMode(texture,
                                 filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        upload(texture, bitmap, {0, 0, bitmap.width, bitmap.height});
+        // In strips, so that a large picture is never in memory a third time.
+        constexpr int kStripHeight = 64;
+        for (int y = 0; y < bitmap.height; y += kStripHeight)
+            upload(texture, bitmap, {0, y, bitmap.width, std::min(kStripHeight, bitmap.height - y)});
         return texture;
     }
 
