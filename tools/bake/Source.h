@@ -32,6 +32,7 @@ std::string readFile(const std::filesystem::path& file);
 std::vector<Line> readLines(const std::filesystem::path& file);
 
 /// Every file with that extension under the folder, sorted so that a bake never depends on the disk's order.
-std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& folder, std::string_view extension);
+std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& folder,
+                                              std::string_view extension);
 
 } // namespace bake
