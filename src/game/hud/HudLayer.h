@@ -6,6 +6,7 @@
 namespace zorp {
 
 class Colosseum;
+class AwesomeDialogBox;
 class Movable;
 class VirtualJoystick;
 class VirtualJoystickSkin;
@@ -519,6 +520,28 @@ private:
 
 public:
     // Dormant: nothing in play reaches these (dormant/).
+
+    // Older dialogs, shop operations and record setters (town/dormant/)
+
+    void showDialog(std::string_view text);
+    void showNextTalk();
+    void onDialogDone();
+    void onEndCredit();
+    void showTalk(std::string_view text);
+    void hideTalk();
+    void blinkActionHint();
+    void selectCashShopItem(Node* entry);
+    static int getAlchyWeaponCombineMinutes(int rank);
+    static void setEquipmentData(std::string_view record);
+    static void setPetsInUseData(std::string_view record);
+    static void setQuestDoneData(std::string_view record);
+
+    Weak<AwesomeDialogBox> m_dialogBox;
+    Weak<Label> m_talkLabel;
+    Weak<Sprite> m_actionHint;
+    Weak<Node> m_cashShopItem;
+
+    // Keys
 
     virtual void keyDown(int code);
     virtual void keyUp(int code);

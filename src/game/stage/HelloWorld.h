@@ -554,6 +554,20 @@ private:
 public:
     // Dormant: what is left of the stage-based game (dormant/). A few keys lead here, to no effect.
 
+    // Talkers who speak up as the hero passes, and spare stage directions (town/dormant/Dialogs.cpp)
+
+    void talkUpdate(float dt);
+    static void headingDown(Movable* unit);
+    static void headingRight(Movable* unit);
+    void endCameraFollowNPCForEvent();
+
+    struct Talker {
+        Ref<Node> node;
+        Ref<Label> label;
+    };
+    std::vector<Talker> m_talkers;
+    int m_lastTalker = -1;
+
     void showBigMiniMap(bool) {}
     void reload() {}
     void onKeyReleased(Key) {}
