@@ -2,7 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/hud/HudLayer.h"
-#include "game/hud/VirtualJoystick.h"
+#include "game/hud/VirtualJoystickSkin.h"
 #include "game/hud/VirtualPadButton.h"
 #include "game/stage/HelloWorld.h"
 #include "game/town/dormant/AwesomeDialogBox.h"
