@@ -5,6 +5,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/hud/HudLayer.h"
 #include "game/stage/Depth.h"
+#include "game/stage/PlayMaps.h"
 #include "game/stage/RoomBuilder.h"
 #include "game/stage/Tiles.h"
 
@@ -126,14 +127,21 @@ void HelloWorld::runStoryHooks(RoomId room) {
 }
 
 void HelloWorld::stageOpeningWalk() {
+    constexpr Vec2 kAlongTheRoad{-128, 0};
+    constexpr Vec2 kUpToTheFairy{0, 16};
+    // A hero who turned the fairy down may come back by another door, from which this leads off the map.
+    const Vec2 end = m_player->position() + kAlongTheRoad + kUpToTheFairy;
+    if (spawnSide() != Direction::Right && isWall(getCoordinateFromPosition(end)))
+        return;
+
     m_eventRunning = true;
     schedule(&HelloWorld::eventUpdate);
     EnemyBase* hero = m_player;
     // clang-format off
     hero->runAction(sequence(
         call([this, hero] { startCameraFollowNPCForEvent(hero); }),
-        call([hero] { headingLeft(hero); }), moveBy(2.4f, {-128, 0}),
-        call([hero] { headingUp(hero); }), moveBy(0.3f, {0, 16}),
+        call([hero] { headingLeft(hero); }), moveBy(2.4f, kAlongTheRoad),
+        call([hero] { headingUp(hero); }), moveBy(0.3f, kUpToTheFairy),
         call([this] { eventDone(); }),
         call([this] { startNPCEvent(); })));
     // clang-format on

@@ -184,5 +184,14 @@ TEST_F(RoomBuilding, ANewHeroWalksUpToTheFairyAndLaterMeetsTheGirl) {
     EXPECT_TRUE(waitUntil([] { return game().getHudLayer()->m_eventId == story::kSpring; }));
 }
 
+TEST_F(RoomBuilding, AHeroWhoComesBackByTheOtherDoorIsNotWalkedOffTheMap) {
+    store().setBool(key::questDone(story::kOpening), false);
+    store().setInt(key::kSpawnSide, toInt(Direction::Left));
+    play("#\n#\n#..f\nD...", {.unit = {{'f', 107}}}, room::kStart);
+    wait(3);
+    EXPECT_EQ(heroCell(), (Cell{1, 3}));
+    EXPECT_FALSE(world().m_eventRunning);
+}
+
 } // namespace
 } // namespace zorp
