@@ -154,8 +154,139 @@ private:
 public:
     // Dormant: nothing in play reaches these (dormant/).
 
-    static void exitGame();
+    // Guns and characters (dormant/Armoury.cpp)
+
+    static constexpr int kWeaponCount = 26;
+    static constexpr int kStagesPerChapter = 24;
+
     static std::string getWeaponName(int weapon);
+    static std::string getWeaponImageFileName(int weapon);
+    static bool getWeaponUnlocked(int weapon);
+    /// The last three guns are prizes, which the shop does not know.
+    static bool DoesWeaponExist(int weapon);
+    /// Both give `kWeaponCount` when there is none.
+    static int getNextToThisWeapon(int weapon);
+    static int getNextWeaponToUnlock();
+    static int getWeaponPowerLevel(int weapon);
+    void addWeaponPowerLevel(int weapon);
+    void addWeaponCriticalLevel(int weapon);
+    /// One roll of the gun's damage.
+    static int getWeaponPower(int weapon);
+    static int getWeaponPrice(int weapon);
+    static void setWeaponCollected(int weapon);
+    void setWeaponPurchased(int weapon);
+    static bool isWeaponPurchased(int weapon);
+    void setCharacterPurchased(int character);
+    static bool isCharacterPurchased(int character);
+    static bool getCharacterUnlocked(int character) { return character == 0; }
+    static std::string getCharacterUnlockedKey(int) { return "Tovi_Unlock"; }
+    static std::string getCharacterName(int) { return "Tovi"; }
+    static std::string getCharacterDesc(int) { return "Tovi"; }
+
+    // Bombs, potions, currencies and food (dormant/Supplies.cpp)
+
+    static int getBombCount();
+    static void setBombCount(int count);
+    static int getPotionCount();
+    static void setPotionCount(int count);
+    static int getVipStone();
+    void setVipStone(int count);
+    void addVipStone(int count);
+    void setGem(int gems);
+    static int getGemForCoin(int coins);
+    int getSoul() const;
+    void addSoul(int souls);
+    static int getRandomFood();
+    static int getFoodCount(int kind);
+    static std::string getFoodSpriteName(int kind);
+    static int getInventoryCount() { return 0; }
+    void arrangeInvetory() { saveCoin(); }
+
+    // Achievements, stars and the game level (dormant/Career.cpp)
+
+    /// True when this completes the achievement.
+    static bool setAchievement(int index, int progress);
+    static int getAchievementGoalCount(int index);
+    static int getAchievementCurrentCount(int index);
+    std::string getAchievementId(int index) const;
+    static void SendAchievement(std::string_view, int, int) {}
+    int getTotalStarCount() const;
+    static int getMastery(int stage);
+    void addMastery(int stage);
+    static bool isBoss(int chapter, int stage);
+    static int getGameLevel();
+    int getCurrentExp();
+    static int getCurrentExpMax();
+    void addGameExp(int exp);
+    static int getTodaysRandom();
+    static void setLoadedData(std::string_view key, std::string_view value);
+    void reset();
+    /// Every change is stored as it is made.
+    static void saveGameData() {}
+
+    // Layers over a screen (dormant/Overlays.cpp)
+
+    static void pushLayer(Node* layer, Node* parent) { animateFadeIn(layer, parent); }
+    static void pushLayerWithoutDisable(Node* layer, Node* parent) { animateFadeIn(layer, parent); }
+    static void animateFadeIn(Node* layer, Node* parent);
+    static void animationFadeInDone(Node*) {}
+    static void animateFadeOut(Node* layer);
+    static void animationFadeOutDone(Node* layer);
+    void showWaiting(Node* parent, Size size);
+    void closeWaiting();
+    static void scrollTheLayer(ScrollView* view, bool backward, bool enabled, int pages);
+    static Vec2 getGemCountPosition();
+    static Node* getShopLayer() { return nullptr; }
+    Node* getTitleLayer() const { return m_titleLayer; }
+    void setStageScene(Scene*) { m_stageSceneSet = true; }
+
+    // Fitting text (dormant/Lettering.cpp)
+
+    static void setFontName(Label* label, std::string_view font, float size);
+    static void setFontSize(Label* label, float size) { label->setFontSize(size); }
+    static void makeLabelEllipsis(Label* label, float maxWidth);
+    /// With colons that blink from second to second.
+    static std::string getTimeLeftInStringHMS(int seconds);
+    /// Empty when the text needs no shortening.
+    static std::string getShortenedKoreanString(std::string_view text, int maxBytes);
+    static long strToLong(const std::string& text);
+
+    // Effects on sprites (dormant/SpriteEffects.cpp)
+
+    static Sprite* getGrayScaleImage(std::string_view file);
+    static Sprite* getSpriteShapeSolidColorSprite(std::string_view file, Color color);
+    static void makeAdditive(Sprite* sprite, Color color);
+    static void shakeIt(Node* node);
+    static float getDistance(const Node* a, const Node* b);
+    static float getSoundVolumnByDistance(const Node* a, const Node* b);
+
+    // The device and its services (dormant/Platform.cpp, dormant/Controller.cpp)
+
+    static void exitGame();
+    static bool getNotificationOn();
+    static void setNotificationOn(bool wanted);
+    /// No host offers notifications.
+    static void scheduleLocalNotification() {}
+    static void scheduleLocalNotification(std::string_view, std::string_view, int) {}
+    static void unscheduleAllNotifications() {}
+    static float getButtonSize();
+    void setButtonSize(float size);
+    void setFacebookReady(bool ready) { m_facebookReady = ready; }
+    void googleSignInOrOut(bool signedIn) { m_signedIn = signedIn; }
+    static void showInterstitialAds();
+    void showVideoFailed();
+    static void clickAdsFailed() {}
+    static void clickAdsDone() {}
+    void nativeControllerButtonEvent(int controller, int keyCode, bool pressed, float value, bool analog);
+    static void nativeControllerLAxisXEvent(int, float) {}
+    static void nativeControllerLAxisYEvent(int, float) {}
+
+private:
+    Weak<Node> m_waitingScreen;
+    Weak<Node> m_titleLayer;
+    bool m_stageSceneSet = false;
+    bool m_facebookReady = false;
+    bool m_signedIn = false;
 };
 
 inline GameManager& game() {

@@ -116,6 +116,39 @@ inline constexpr std::string_view kLeague = "KEY_CURRENT_COLOSSEUM_LEAGUE";
 
 // Kept from the stage-based game
 inline constexpr std::string_view kLives = "LifeKey";
+inline constexpr std::string_view kBombs = "Bomb_Count";
+inline constexpr std::string_view kPotions = "Potion_Count";
+inline constexpr std::string_view kVipStones = "KEY_VIP_STONE_COUNT";
+inline constexpr std::string_view kNotifications = "NotificationOn";
+inline constexpr std::string_view kButtonSize = "ButtonSize";
+inline constexpr std::string_view kGameExp = "GExp";
+inline constexpr std::string_view kLastWeapon = "LastWeapon";
+inline constexpr std::string_view kLastClearedStage = "LastClearStage";
+inline constexpr std::string_view kAdsCounter = "AdsCounter";
+inline std::string weaponUnlocked(std::string_view lock) {
+    return fmt::format("Key_{}_Unlocked", lock);
+}
+inline std::string weaponPower(int weapon) {
+    return fmt::format("Weapon_Pwr_{}", weapon);
+}
+inline std::string weaponCollected(int weapon) {
+    return fmt::format("WeaponCollected{}", weapon);
+}
+inline std::string weaponPurchased(int weapon) {
+    return fmt::format("WeaponPurchased_{}", weapon);
+}
+inline std::string characterPurchased(int character) {
+    return fmt::format("CharacterPurchased_{}", character);
+}
+inline std::string stars(int chapter, int stage) {
+    return fmt::format("StarCount_{}_{}", chapter, stage);
+}
+inline std::string mastery(int stage) {
+    return fmt::format("StageMaster_{}", stage);
+}
+inline std::string achievementProgress(int index) {
+    return fmt::format("Achievement_Current_{}", index);
+}
 inline std::string digit(char counter, int place) {
     return fmt::format("{}{}", counter, place);
 }

@@ -13,6 +13,8 @@ inline constexpr int kToast = 299;
 inline constexpr int kSurround = 300;
 inline constexpr int kFrame = 301;
 inline constexpr int kControls = 302;
+/// The displays of the stage-based game use the whole window, console and all.
+inline constexpr int kOverConsole = 310;
 inline constexpr int kAlert = 500000;
 
 } // namespace zorp::hudOrder

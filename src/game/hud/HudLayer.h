@@ -5,8 +5,9 @@
 
 namespace zorp {
 
-class Colosseum;
 class AwesomeDialogBox;
+class Colosseum;
+class GlimmerkinButton;
 class Movable;
 class VirtualJoystick;
 class VirtualJoystickSkin;
@@ -546,8 +547,133 @@ public:
     virtual void keyDown(int code);
     virtual void keyUp(int code);
     void toggleAuto(bool notify);
-    void resumeGame() {}
     void tryResultOK() {}
+
+    // Hearts, bullets and the quest tracker (dormant/Hearts.cpp, dormant/QuestTracker.cpp)
+
+    void addHeartAnimated(Vec2 position);
+    void addHeartDone(Node* heart);
+    void addEnergyEffect();
+    void addEnergyDone(float dt);
+    void reduceLife();
+    void reduceBulletCount();
+    static void spriteMoveDone(Node* node) { node->removeFromParent(); }
+    static void nodeMoveDone(Node* node) { node->removeFromParent(); }
+    void initQuest(int index, const std::string& itemName, int done, int total);
+    void checkQuestForCollectingItem(std::string_view itemName);
+
+    RefList<Sprite> m_heartIcons;
+    RefList<Sprite> m_bulletIcons;
+    std::array<std::string, 3> m_questTrackerItems;
+
+    // A boss's energy and the achievement banner (dormant/BossBar.cpp, dormant/AchievementBanner.cpp)
+
+    void displayBossEnergy(std::string_view name);
+    void setBossEnergy(float percent);
+    void showAchievementComplete(std::string_view text);
+    static void achievementEffect(Node* banner);
+
+    Weak<Label> m_bossNameLabel;
+    Weak<DrawNode> m_bossBarBack;
+    Weak<DrawNode> m_bossBarFill;
+    int m_bossBarWidth = 0;
+
+    // A stage's title card and the name entry (dormant/StageTitle.cpp, dormant/NameEntry.cpp)
+
+    void showStageTitle();
+    void whiteGunFired();
+    void stageTitleLineUpdate(float dt);
+    void showTyping();
+    void typingCursorBlinking(float dt);
+    /// A character, or "<-" to take the last one back.
+    void typing(std::string_view key);
+
+    Weak<Sprite> m_titleGun;
+    Weak<DrawNode> m_titleUnderline;
+    float m_titleUnderlineTarget = 0;
+    float m_titleUnderlineWidth = 0;
+    Weak<Label> m_nameLabel;
+    std::string m_nameText;
+
+    // The pause menu and the ways out of a stage (dormant/PauseMenu.cpp)
+
+    enum class CloseMode { None, Retry, StageSelect, Main, NextStage };
+    void showPauseLayer();
+    /// Nothing happens unless the pause menu is open.
+    void resumeGame();
+    void retryStage() { closeStage(CloseMode::Retry); }
+    void toStageSelect() { closeStage(CloseMode::StageSelect); }
+    void toMain() { closeStage(CloseMode::Main); }
+    void nextStage() { closeStage(CloseMode::NextStage); }
+    void closeStage(CloseMode mode);
+    void closeSchedule(float dt);
+
+    Weak<Node> m_pauseLayer;
+    CloseMode m_closeMode = CloseMode::None;
+
+    // The screen after a stage (dormant/StageResult.cpp)
+
+    void tryGameContinue();
+    void reviveFromVideo();
+    void reviveLater(float dt);
+    void videoFailed() { hideIndicator(); }
+    void closeVideoDone(float dt);
+    void closeVideoFailed(float dt);
+    void coinLabelScheduler(float dt);
+    void enemyLabelScheduler(float dt);
+    void expLabelScheduler(float dt);
+
+    /// Whoever ends the stage shows "StageContinue.csb" here, and says what was won.
+    Weak<Node> m_continuePopup;
+    struct {
+        int coins = 0, defeated = 0, enemies = 0, exp = 0;
+    } m_stageReward;
+    int m_continueCount = 0;
+
+    // The pad of sprite buttons (dormant/SpritePad.cpp, dormant/Consumables.cpp)
+
+    void setButtonSize(float size);
+    void initializeSreen(int mode);
+    void enableButtons(bool enabled);
+    void enableJoystick(bool enabled);
+    void useBomb();
+    void usePotion();
+    void removeUsedAssets();
+    /// Holds the game for a message box, which is the caller's to show.
+    void showDialog(std::string_view title, std::string_view text, std::string_view button);
+    void messageBoxClosed(Node* node);
+
+    RefList<GlimmerkinButton> m_glimmerkinButtons;
+    Weak<GlimmerkinButton> m_glimmerkinButtonA;
+    Weak<GlimmerkinButton> m_glimmerkinButtonB;
+    Weak<GlimmerkinButton> m_glimmerkinButtonC;
+    bool m_unlimitedBombs = false;
+    bool m_unlimitedPotions = false;
+
+    // The hooks of shops and services that are gone (dormant/ShopHooks.cpp)
+
+    void shareFacebook();
+    void facebookSafe(float dt);
+    static void playCoinSoundLater();
+    void closeWaitMessageBoxLater();
+    void closeWaitMessageBoxLaterAndShowSucess();
+    void closeWaitMessageBox(float) {}
+    void closeWaitMessageBoxAndShowSuccess(float) {}
+    void setSelector(Node* cursor) { m_currentSelector = cursor; }
+    static std::string getWeaponName(int) { return {}; }
+    void onSaveClick() {}
+    void setScore(int) {}
+    void suggestBombShop() {}
+    void buyBomb() {}
+    void suggestPotionShop() {}
+    void starCollectedFancy(int) {}
+    void starChange(float) {}
+    void onFreeCoin() {}
+    void onReplayVideo() {}
+    void recommandCoinShopClosed(Node*) {}
+    void notEnoughGemClosed(Node*) {}
+    void playBackgroundMusicLater(float) {}
+    void buyGemClosed(Node*) {}
 };
 
 } // namespace zorp

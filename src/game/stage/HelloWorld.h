@@ -576,6 +576,12 @@ public:
     bool m_autoTarget = true;
     bool m_buttonsBlocked = false;
     int m_nextStage = -9999;
+    /// See hud/dormant/StageNumbers.h.
+    int m_stageNumber = 0;
+
+    void revive();
+    void useBomb();
+    void usePotion();
 
     // The walk across the world map between two rooms (dormant/WalkIn.cpp)
 
@@ -619,6 +625,17 @@ public:
     Ammunition m_ammunition;
     Ammunition m_maxAmmunition;
 
+    // Getting down from a ledge, or into a pipe (dormant/Pipes.cpp)
+
+    void getDown();
+    Sprite* getTeleport(int tag) const;
+    void teleportLater(float dt);
+    void teleportLaterForThemeThree(float dt);
+
+    /// Paired by their tags: 0 with 1, 2 with 3 and 4 with 5.
+    RefList<Sprite> m_teleports;
+    Vec2 m_teleportTarget;
+    bool m_teleportLock = false;
     bool m_teleporting = false;
 };
 
