@@ -15,6 +15,12 @@ void blockTouchesBehind(Node* screen, float gameViewBottom) {
     input().listen(blocker, std::move(handlers));
 }
 
+/// The menu and bag buttons lie where a screen has its B badge.
+void setOpacities(const RefList<Button>& buttons, int opacity) {
+    for (Button* button : buttons)
+        button->setOpacity(opacity);
+}
+
 Node* takeAt(RefList<Node>& list, std::ptrdiff_t index) {
     Node* taken = list[index];
     list.erase(list.begin() + index);
@@ -52,6 +58,7 @@ void HudLayer::setAsPopup(Node* screen) {
     m_currentItem = nullptr;
     screen->setZOrder(hudOrder::kScreens + static_cast<int>(m_popupStack.size()));
     blockTouchesBehind(screen, designOrigin().y + kDesignSize.height - kGameViewHeight);
+    setOpacities(m_menuButtons, 0);
 }
 
 void HudLayer::closePopup() {
@@ -67,6 +74,7 @@ void HudLayer::closeScreen(Node* screen) {
 
     if (m_popupStack.empty()) {
         m_currentPopup = m_currentSelector = m_currentItem = nullptr;
+        setOpacities(m_menuButtons, 255);
         if (m_sceneReplaced)
             return;
         HelloWorld* world = game().getWorld();
