@@ -21,6 +21,9 @@ public:
     void setDesignResolution(Size design, Fit fit);
     /// What the window shows, in design points.
     Size winSize() const { return m_winSize; }
+    /// Fills what is left over when the window is resized to another shape.
+    Color marginColor() const { return m_marginColor; }
+    void setMarginColor(Color color) { m_marginColor = color; }
 
     /// Takes effect between frames, or at the darkest point of a fade through black. The old scene gets no
     /// more time and no more input from the moment of the call.
@@ -61,6 +64,7 @@ private:
 
     Size m_frameSize;
     Size m_winSize;
+    Color m_marginColor = kBlack;
     float m_frameInterval = 0.02f;
     float m_timeScale = 1;
     bool m_framesStopped = false;

@@ -52,9 +52,18 @@ int toPixel(float coordinate, int limit) {
                           : 0;
 }
 
-void clearToBlack(SDL_Renderer* renderer, Uint8 alpha) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
+void clearToNothing(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(renderer);
+}
+
+/// Black in the viewport, and the colour around it.
+void clearWithMargin(SDL_Renderer* renderer, Color margin) {
+    SDL_SetRenderDrawColor(renderer, margin.r, margin.g, margin.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, nullptr);
 }
 
 } // namespace
@@ -66,7 +75,7 @@ BatchCanvas::BatchCanvas(SDL_Renderer* renderer)
 void BatchCanvas::drawFrame() {
     m_drawCalls = 0;
     fitTarget();
-    clearToBlack(renderer(), SDL_ALPHA_OPAQUE);
+    clearWithMargin(renderer(), director().marginColor());
     director().draw(*this);
     flush();
 }
@@ -166,7 +175,7 @@ void BatchCanvas::warp(int columns, int rows, const std::function<Vec2(Vec2)>& s
     flush();
     SDL_Texture* screen = SDL_GetRenderTarget(renderer());
     SDL_SetRenderTarget(renderer(), picture);
-    clearToBlack(renderer(), SDL_ALPHA_TRANSPARENT);
+    clearToNothing(renderer());
     m_warping = true;
     draw();
     flush();
