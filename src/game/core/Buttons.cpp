@@ -61,7 +61,7 @@ void GameManager::buttonUp(VirtualButton button) {
 
     if (button == VirtualButton::A)
         world->m_player->releaseGathering();
-    else if (button == VirtualButton::B && !world->m_paused)
+    else if (button == VirtualButton::B)
         world->shieldUp(false);
 
     if (heldDirection() == Direction::None && !world->m_eventRunning)
