@@ -115,6 +115,7 @@ void HudLayer::addConsoleFrame() {
 
     // The surround reaches under the frame's edge, so that no seam opens at any window size.
     addChild(surroundOf(frame->boundingBox().inset(20, 20), m_winSize), hudOrder::kSurround);
+    director().setMarginColor(kBackdrop);
 }
 
 void HudLayer::addStick(bool enabled) {
@@ -157,7 +158,10 @@ void HudLayer::addSystemButtons() {
         button->setPosition(designOrigin() + Vec2{x, kGameViewBottom + 50});
         button->setScale(5);
         button->setZoomOnPress(true);
-        button->onClick([this, action] { (this->*action)(); });
+        button->onClick([this, action] {
+            if (!isHeroEngaged())
+                (this->*action)();
+        });
         m_menuButtons.emplace_back(button);
     };
     onBody(kStartPlace, &HudLayer::onStartClick);

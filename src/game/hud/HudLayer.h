@@ -224,6 +224,9 @@ public:
     bool m_isEvolving = false;
 
 private:
+    /// A talk or an animation has A and B, so a screen opened now could not be closed.
+    bool isHeroEngaged() const;
+    bool isFreeForAScreen() const;
     void onArrowPress(Direction direction);
     void skipIntro();
     void advanceTalk();

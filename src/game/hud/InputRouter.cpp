@@ -16,13 +16,15 @@ void clickIfAnythingListens(const HudLayer& hud) {
         playSound(SoundId::Select);
 }
 
-/// The hero is in a room, with no screen or animation in the way.
-bool isFreeForAScreen(const HudLayer& hud) {
-    return game().m_gameMode == GameMode::Play && hud.m_popupStack.empty() && !hud.m_isBusy &&
-           !game().getWorld()->m_eventRunning;
+} // namespace
+
+bool HudLayer::isHeroEngaged() const {
+    return m_isBusy || m_inputLocked || game().getWorld()->m_eventRunning;
 }
 
-} // namespace
+bool HudLayer::isFreeForAScreen() const {
+    return game().m_gameMode == GameMode::Play && m_popupStack.empty() && !isHeroEngaged();
+}
 
 Colosseum* HudLayer::arenaInCharge() const {
     const HelloWorld* world = game().getWorld();
@@ -96,7 +98,7 @@ void HudLayer::onStartClick() {
     if (m_inputLocked)
         return;
     playSound(SoundId::PowerUp);
-    if (isFreeForAScreen(*this))
+    if (isFreeForAScreen())
         return showMenus();
 
     HelloWorld* world = game().getWorld();
@@ -113,7 +115,7 @@ void HudLayer::onStartClick() {
 void HudLayer::onSelectClick() {
     if (m_inputLocked)
         return;
-    if (isFreeForAScreen(*this))
+    if (isFreeForAScreen())
         showInventory();
     else if (m_alchyShopPopup && m_alchyShopPopup == m_currentPopup)
         cancelCombination();

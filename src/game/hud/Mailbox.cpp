@@ -18,7 +18,7 @@ void HudLayer::update(float) {
         hideIndicator();
     }
 
-    if (m_leagueResultPending && m_leagueResultRank >= 0 && m_popupStack.empty() &&
+    if (m_leagueResultPending && m_leagueResultRank >= 0 && isFreeForAScreen() &&
         leagueClient().getDay() != store().getInt(key::kLeagueResultDay, -1)) {
         showLeagueResult();
         m_leagueResultPending = false;

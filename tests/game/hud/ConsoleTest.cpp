@@ -45,6 +45,19 @@ TEST_F(Console, ChangesSceneOnceAndTakesTheBagAlong) {
     EXPECT_EQ(hud().m_inventory->getTotalItemCount("potionHP"), 3);
 }
 
+TEST_F(Console, NothingOfTheWorldShowsAroundIt) {
+    for (const Size window : {Size{400, 200}, Size{200, 500}}) {
+        m_options.window = window;
+        reopen();
+        start();
+        const Bitmap picture = driver().screen().capture();
+        for (const int x : {0, picture.width - 1})
+            for (const int y : {0, picture.height - 1})
+                EXPECT_EQ(picture.pixels[y * picture.width + x], Color::grey(185))
+                    << window.width << ": " << x << ", " << y;
+    }
+}
+
 TEST_F(Console, TheHealthBarBlinksBelowThirtyPercent) {
     start();
     const auto* bar = need<LoadingBar>("pbHP");
@@ -100,7 +113,11 @@ TEST_F(Console, TheLeagueResultWaitsForAFreeScreenAndShowsOnceADay) {
     hud().m_leagueResultPending = true;
     wait(0.3);
     EXPECT_EQ(openScreens(), 1);
-    press(kB);
+    hud().closePopup();
+    world().m_eventRunning = true;
+    wait(0.2);
+    EXPECT_EQ(openScreens(), 0);
+    world().m_eventRunning = false;
     wait(0.2);
     EXPECT_EQ(openScreens(), 1);
     EXPECT_FALSE(hud().m_leagueResultPending);

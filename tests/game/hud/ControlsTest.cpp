@@ -37,6 +37,8 @@ TEST_F(Controls, LocksKeepTheMenuShutOrOpen) {
         *lock = true;
         press(kStart);
         press(kSelect);
+        for (const Button* button : hud().m_menuButtons)
+            tap(button);
         EXPECT_EQ(openScreens(), 0);
         *lock = false;
     }
