@@ -1,3 +1,4 @@
+#include "engine/text/Utf8.h"
 #include "game/arena/ServerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageManager.h"
@@ -22,6 +23,18 @@ void showWeapon(Node* row, int weaponIndex) {
     const HelloWorld* world = game().getWorld();
     if (const std::string weapon = world->getWeaponOfIndex(weaponIndex); !weapon.empty())
         row->need<Sprite>("sptIcon")->setPicture(world->getItemSpriteName(ItemType::Weapon, weapon));
+}
+
+/// The row's text shrinks to fit, but only so far: beyond that, the name loses its end.
+std::string nameThatFits(std::string name, const Text& row) {
+    constexpr float kSmallestScale = 0.68f;
+    auto* ruler = make<Label>(name, row.font(), row.fontSize() * kSmallestScale);
+    while (ruler->width() > row.width() && !name.empty()) {
+        name.pop_back();
+        name = wellFormedUtf8(name);
+        ruler->setText(name + "...");
+    }
+    return ruler->text();
 }
 
 } // namespace
@@ -79,8 +92,10 @@ void HudLayer::showArenaTopList() {
         row->setVisible(true);
         setText(row, "lblPlace", place + 1);
         showWeapon(row, m_arenaTopWeapons[place]);
-        const std::string entry = fmt::format("{} kill\n{}", m_arenaTopScores[place], m_arenaTopNames[place]);
-        setText(row, "lblDescription", entry)->setFont("arial");
+        auto* entry = row->need<Text>("lblDescription");
+        entry->setFont("arial");
+        entry->setText(fmt::format("{} kill\n{}", m_arenaTopScores[place],
+                                   nameThatFits(m_arenaTopNames[place], *entry)));
     }
     m_arenaPopup->need("lblChallenge")->setVisible(false);
 }

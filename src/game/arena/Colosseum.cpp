@@ -21,6 +21,15 @@ Label* addHudLabel(std::string_view text, float size) {
     return label;
 }
 
+/// The countdown takes the corner where the hero's level and bars usually are.
+void makeRoomForCountdown() {
+    constexpr float kCountdownWidth = 96;
+    const Node* panel = game().getHudLayer()->m_hudRoot;
+    for (Node* widget : panel->children())
+        if (widget->x() < panel->width() / 2)
+            widget->setX(widget->x() + kCountdownWidth);
+}
+
 Action shudder() {
     constexpr Vec2 kJolts[] = {{4, 4}, {-8, -8}, {4, 4}, {-4, -4}, {8, 4}, {-4, -8}, {4, 4}, {-8, -4}};
     std::vector<Action> moves;
@@ -40,8 +49,9 @@ bool Colosseum::init() {
     schedule(&Colosseum::update, kTickSeconds);
     showStartText();
 
+    makeRoomForCountdown();
     m_timerLabel = addHudLabel("03:00.00", 30);
-    m_timerLabel->setOutline(kWhite, 2);
+    m_timerLabel->setOutline(kWhite, 3);
     m_timerLabel->setAnchor({0, 1});
     m_timerLabel->setPosition(m_winSize.centre() + Vec2{-332, 592});
     return true;
