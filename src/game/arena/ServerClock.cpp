@@ -60,6 +60,15 @@ int ServerManager::getDay() const {
     return today().tm_mday;
 }
 
+int ServerManager::secondsLeftToday() const {
+    const std::tm set = today();
+    const std::time_t sinceSet = m_serverTimeAtSync == kNeverSynced ? 0 : deviceTime() - m_localTimeAtSync;
+    const int setAt = set.tm_hour * kSecondsPerHour + set.tm_min * kSecondsPerMinute + set.tm_sec;
+    // The device's clock may have been put back since.
+    const auto sinceMidnight = (setAt + sinceSet % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+    return kSecondsPerDay - static_cast<int>(sinceMidnight);
+}
+
 std::tm ServerManager::today() const {
     return m_serverTimeAtSync == kNeverSynced ? calendarOf(deviceTime() + kLeagueZone) : m_today;
 }

@@ -39,6 +39,8 @@ public:
     double getCurrentTime() const;
     /// The day of the month on which the clock was set.
     int getDay() const;
+    /// Until the league's next midnight, whatever the device's time zone.
+    int secondsLeftToday() const;
 
     bool m_timeReceived = false;
 
@@ -84,7 +86,8 @@ public:
     void getUserInfo(const std::string& playerId);
     void setUserInfo(std::string body);
     void updateMessageBox(const std::string& playerId, const std::string& text);
-    void updatePlayerData(std::string body);
+    /// Clears the saved flag of that key once the server has the data.
+    void updatePlayerData(std::string body, const std::string& syncKey = {});
     void forceResultLeague();
     /// Uploads one changed field of the record in each period.
     void update(float dt);
@@ -105,7 +108,7 @@ private:
     static void onSetUserCompleted(const HttpResponse& response);
     static void onUpdateMessageBox(const HttpResponse& response);
     static void onUpdatePlayerData(const HttpResponse& response, const std::string& syncKey);
-    void putRecord(std::string body, std::string syncKey);
+    void uploadFirstChangedField();
 };
 
 inline ServerManager& leagueClient() {

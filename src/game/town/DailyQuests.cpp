@@ -121,8 +121,7 @@ void showState(Node* screen, int quest) {
 }
 
 void showTimeToMidnight(Node* screen) {
-    const int sinceMidnight = truncated(std::fmod(leagueClient().getCurrentTime(), kSecondsPerDay));
-    const std::string left = GameManager::getTimeLeftInString(kSecondsPerDay - sinceMidnight);
+    const std::string left = GameManager::getTimeLeftInString(leagueClient().secondsLeftToday());
     setText(screen, "lblTimeLeft", fmt::format("{}: {}", textOf("time left"), left))
         ->setFont(languages().getLocalizedFont());
 }
