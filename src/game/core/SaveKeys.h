@@ -113,6 +113,21 @@ inline std::string weaponsCombined(int index) {
 inline constexpr std::string_view kTodaysScore = "TodaysScore";
 inline constexpr std::string_view kLeagueResultDay = "KEY_LEAGUE_RESULT_RECEIVED_DAY";
 inline constexpr std::string_view kLeague = "KEY_CURRENT_COLOSSEUM_LEAGUE";
+inline constexpr std::string_view kLeagueGroup = "KEY_CURRENT_COLOSSEUM_LEAGUE_INDEX";
+
+// The player's record on the server
+inline constexpr std::string_view kMessageBox = "KEY_MESSAGE_BOX";
+inline constexpr std::string_view kSyncLevel = "KEY_LEVEL_SYNC_NEEDED";
+inline constexpr std::string_view kSyncExp = "KEY_EXP_SYNC_NEEDED";
+inline constexpr std::string_view kSyncPets = "KEY_PET_IN_USE_SYNC_NEEDED";
+inline constexpr std::string_view kSyncGems = "KEY_GEM_SYNC_NEEDED";
+inline constexpr std::string_view kSyncCoins = "KEY_GOLD_SYNC_NEEDED";
+inline constexpr std::string_view kSyncEquipment = "KEY_EQUIPMENT_SYNC_NEEDED";
+inline constexpr std::string_view kSyncQuestsDone = "KEY_QUEST_DONE_SYNC_NEEDED";
+inline constexpr std::string_view kSyncCurrentQuest = "KEY_CURRENT_QUEST_SYNC_NEEDED";
+inline constexpr std::string_view kSyncMessageBox = "KEY_MESSAGE_BOX_SYNC_NEEDED";
+inline constexpr std::string_view kSyncStorage[] = {"KEY_STORAGE0_SYNC_NEEDED", "KEY_STORAGE1_SYNC_NEEDED",
+                                                    "KEY_STORAGE2_SYNC_NEEDED", "KEY_STORAGE3_SYNC_NEEDED"};
 
 // Kept from the stage-based game
 inline constexpr std::string_view kLives = "LifeKey";

@@ -677,6 +677,21 @@ public:
     void notEnoughGemClosed(Node*) {}
     void playBackgroundMusicLater(float) {}
     void buyGemClosed(Node*) {}
+
+    // Named leagues, and the player's record on the server (arena/dormant/)
+
+    static std::string GetCurrentLeagueText();
+    static std::string getPetInUseData();
+    static std::string getEquipmentData();
+    static std::string getQuestDoneData();
+    /// Uploads the whole record.
+    static void saveData();
+    void onUserInfoNotFound() {}
+    void onUserInfoFailed() {}
+    void onCreateUserCreated() {}
+    void onCreateUserFailed() {}
+
+    std::string m_messageBoxText;
 };
 
 } // namespace zorp
