@@ -1,0 +1,143 @@
+#include "game/arena/ArenaFixture.h"
+#include "game/arena/dormant/ArenaPopup.h"
+#include "game/arena/dormant/Leagues.h"
+#include "game/core/Progress.h"
+
+namespace zorp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+using PlayerRecord = ArenaFixture;
+
+TEST_F(PlayerRecord, ItIsCreatedUpdatedAndComparedWithTheLocalProgress) {
+    startIn(kHome);
+    const std::string id = "an id?";
+    HelloWorld::setHeroLevel(0, 4);
+    for (int check = 0; check < 2; ++check) {
+        leagueClient().checkID(id);
+        settle();
+        EXPECT_TRUE(isFreeToPlay());
+    }
+
+    HelloWorld::setHeroLevel(0, 6);
+    store().setString(key::kMessageBox, "a&b");
+    HudLayer::saveData();
+    leagueClient().getUserInfo(id);
+    settle();
+    EXPECT_EQ(hud().m_messageBoxText, "a&b");
+    leagueClient().updateMessageBox(id, "c=d");
+    leagueClient().getUserInfo(id);
+    settle();
+    EXPECT_EQ(hud().m_messageBoxText, "c=d");
+
+    HelloWorld::setHeroLevel(0, 1);
+    leagueClient().checkID(id);
+    settle();
+    EXPECT_TRUE(hud().m_selectDialog);
+    EXPECT_EQ(hud().m_otherDataLevel, 6);
+}
+
+TEST_F(PlayerRecord, ItsFieldsGoOverTheWireInOrder) {
+    ScriptedServer server;
+    connectTo(server.url());
+    startIn(kHome);
+    settle();
+    server.takeRequests();
+    HelloWorld::setHeroHelmet(0, "h");
+    HelloWorld::setHeroWeapon(0, "w");
+    HelloWorld::setHeroShield(0, "s");
+    HelloWorld::setHeroShoes(0, "f");
+    store().setBool(key::kPetCroOn, true);
+    store().setInt(key::kCurrentQuest, 2);
+    markQuestDone(0);
+
+    leagueClient().m_playerId = "me";
+    leagueClient().createID("me");
+    HudLayer::saveData();
+    leagueClient().forceResultLeague();
+    settle();
+
+    std::string quests = "true%2C";
+    for (int event = 1; event < 103; ++event)
+        quests += "false%2C";
+    const auto record = [](std::string_view pets, std::string_view done, int quest) {
+        return fmt::format(
+            "id=me&level=0&exp=0&storage0=&storage1=&storage2=&storage3=&pet_in_use={}&gem={}&gold={}"
+            "&equipment=h%2Cw%2Cs%2Cf&quest_done={}&current_quest={}&messageBox=",
+            pets, game().getGem(), game().getCoin(), done, quest);
+    };
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre("POST /api/users " + record("", "", -1),
+                            "PUT /api/users/me " + record("false%2Ctrue%2Cfalse", quests, 2),
+                            "GET /forceResultLeague "));
+}
+
+TEST_F(PlayerRecord, TheUploaderSendsOneFieldAPeriodUntilTheServerHasIt) {
+    ScriptedServer server;
+    connectTo(server.url());
+    startIn(kHome);
+    settle();
+    server.takeRequests();
+    const auto sentAfter = [&](float seconds) {
+        leagueClient().update(seconds);
+        settle();
+        return server.takeRequests();
+    };
+    leagueClient().m_playerId = "me";
+    leagueClient().m_timeRetryPending = true;
+    store().setBool(key::kSyncMessageBox, true);
+    store().setBool(key::kSyncExp, true);
+
+    EXPECT_THAT(sentAfter(2), IsEmpty());
+    EXPECT_THAT(sentAfter(2), ElementsAre("GET /time "));
+    EXPECT_THAT(sentAfter(2), ElementsAre("PUT /api/users/me exp=0"));
+    server.answer("/api/users/me", R"({"message":"user updated"})");
+    EXPECT_THAT(sentAfter(6), ElementsAre("PUT /api/users/me exp=0"));
+    EXPECT_THAT(sentAfter(6), ElementsAre("PUT /api/users/me messageBox="));
+    EXPECT_THAT(sentAfter(6), IsEmpty());
+}
+
+TEST(NamedLeagues, TheVerdictGoesByPlaceAndGroupSize) {
+    const std::tuple<int, int, std::string_view> cases[] = {
+        {0, 9, "league reward promotion"}, {0, 8, "league reward normal"}, {1, 20, "league reward"},
+        {1, 19, "league reward normal"},   {10, 11, "league result down"}, {9, 10, "league reward normal"}};
+    for (const auto& [rank, group, verdict] : cases)
+        EXPECT_EQ(verdictOf(rank, group), verdict) << rank << " of " << group;
+}
+
+using LeaguePopup = ArenaFixture;
+
+TEST_F(LeaguePopup, ItShowsTheGroupAndPromotesUpToTheTopLeague) {
+    startIn(kHome);
+    store().setInt(key::kLeague, 7);
+    hud().addChild(ArenaPopup::create(), 200);
+    settle();
+    EXPECT_EQ(labelText("lblLeague"), textOf("GRAND MASTER") + " #1");
+    EXPECT_EQ(labelText("lblChallenge"), textOf("challenge arena"));
+    tap("btnClose");
+
+    leagueClient().sendArenaScore(75, 1, "id", "Zed");
+    ArenaPopup* popup = hud().addChild(ArenaPopup::create(ArenaPopup::Measure::ClearSeconds), 200);
+    settle();
+    EXPECT_THAT(texts(need("ranking")), ElementsAre("1. Zed", "01:15"));
+    shot("league-popup");
+    tap("btnQuestion");
+    EXPECT_THAT(texts(), Contains("x20 " + textOf("gem")));
+    shot("league-popup-info");
+    tap("imgBack");
+
+    popup->showLeagueResult(0, 9);
+    EXPECT_THAT(texts(), IsSupersetOf({textOf("GRAND MASTER") + " -> " + textOf("LEGENDARY"),
+                                       textOf("rank") + " 1/9"}));
+    shot("league-popup-result");
+    popup->showLeagueResult(0, 9);
+    popup->showLeagueResult(10, 11);
+    EXPECT_EQ(HudLayer::GetCurrentLeagueText(), "LEGENDARY");
+}
+
+} // namespace
+} // namespace zorp
