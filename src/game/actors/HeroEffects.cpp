@@ -1,10 +1,9 @@
 #include "game/actors/Movable.h"
 #include "game/core/Numbers.h"
+#include "game/stage/Depth.h"
 
 namespace zorp {
 namespace {
-
-constexpr int kGroundOrder = -1000;
 
 /// A child of the actor that waits unseen, then plays its part and leaves.
 Sprite* addGlint(Node& actor, std::string_view frame, Vec2 position, float wait, Action part) {
@@ -72,7 +71,7 @@ void Movable::setGroundEffect(GroundEffect kind) {
         m_groundPlatform->removeFromParent();
     m_groundEffect = kind;
     m_groundPlatform = parent()->addChild(
-        make<Sprite>(kind == GroundEffect::Light ? "lightPlatform.png" : "darkPlatform.png"), kGroundOrder);
+        make<Sprite>(kind == GroundEffect::Light ? "lightPlatform.png" : "darkPlatform.png"), kFloorDepth);
     schedule(&Movable::updateGroundEffect, 0.3f);
 }
 

@@ -9,6 +9,9 @@ namespace {
 /// Points a frame.
 constexpr float kStride = 0.7f;
 
+/// Long enough to read that the bag is full; asked every frame, the toast would never slide in.
+constexpr float kWaitAfterRefusal = 2.6f;
+
 // Squared distances.
 constexpr float kNoticeRange = 9999;
 constexpr float kLeash = 200;
@@ -50,7 +53,7 @@ void Pet::update(float dt) {
         return;
     switch (m_unitType.asUnit()) {
     case UnitType::PetSlime: return hunt(*stage, dt);
-    case UnitType::PetBunny: return fetch(*stage);
+    case UnitType::PetBunny: return fetch(*stage, dt);
     case UnitType::PetCro: return followPlayer();
     default: return;
     }
@@ -73,13 +76,17 @@ void Pet::hunt(HelloWorld& stage, float dt) {
     m_attackCooldown = m_attackInterval;
 }
 
-void Pet::fetch(HelloWorld& stage) {
+void Pet::fetch(HelloWorld& stage, float dt) {
     Movable* item = nearestNoticed(stage.m_fieldItems, position());
     if (!item)
         return followPlayer();
     stepToward(item->position());
-    if (boundingBox().intersects(item->boundingBox()))
-        stage.pickUpItem(item);
+    m_refusalTime -= dt;
+    if (m_refusalTime > 0 || !boundingBox().intersects(item->boundingBox()))
+        return;
+    stage.pickUpItem(item);
+    if (contains(stage.m_fieldItems, item))
+        m_refusalTime = kWaitAfterRefusal;
 }
 
 void Pet::followPlayer() {

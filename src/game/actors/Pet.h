@@ -12,13 +12,14 @@ public:
 
 private:
     void hunt(HelloWorld& stage, float dt);
-    void fetch(HelloWorld& stage);
+    void fetch(HelloWorld& stage, float dt);
     void followPlayer();
     void stepToward(Vec2 goal);
     void setPositionWithFacing(Vec2 point);
 
     float m_attackCooldown = 0;
     float m_attackInterval = 2;
+    float m_refusalTime = 0;
     /// A spot near the hero; the origin stands for none.
     Vec2 m_followTarget;
 };

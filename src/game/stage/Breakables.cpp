@@ -2,6 +2,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/hud/HudLayer.h"
 #include "game/stage/CombatRules.h"
+#include "game/stage/Depth.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kMonsterShotDamage = 10;
 constexpr int kScorePerProp = 10;
-constexpr int kShardOrder = -1000;
 
 } // namespace
 
@@ -67,7 +67,7 @@ bool HelloWorld::damageProp(EnemyBase* prop, int damage) {
 
 void HelloWorld::scatterPotShards(Vec2 point) {
     for (int i = 0; i < 4; ++i) {
-        Sprite* shard = addEffect(fmt::format("potPart{}.png", i), point, kShardOrder);
+        Sprite* shard = addEffect(fmt::format("potPart{}.png", i), point, kFloorDepth);
         const Vec2 leap{(i % 2 != 0 ? 1 : -1) * (6 - randomBelow(13)), 5 - randomBelow(11)};
         const float time = 0.2f + 0.03f * randomBelow(4);
         shard->runAction(jumpBy(time, leap, 4 + randomBelow(6)));

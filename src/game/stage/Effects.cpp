@@ -1,10 +1,10 @@
 #include "game/core/GameManager.h"
+#include "game/stage/Depth.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
 namespace {
 
-constexpr int kGroundOrder = -1000;
 constexpr int kBurstOrder = 5;
 constexpr int kTwinkleOrder = 11;
 constexpr int kTopOrder = 100;
@@ -113,7 +113,7 @@ void HelloWorld::shakeScreen(int times) {
 void HelloWorld::showSkullWarning(float wait, Vec2 point) {
     const float lead = std::max(0.f, wait - 0.1f);
     const auto addMark = [&](std::string_view frame, float scale, Action motion) {
-        Sprite* mark = addEffect(frame, point, kGroundOrder);
+        Sprite* mark = addEffect(frame, point, kFloorDepth);
         mark->setOpacity(0);
         mark->setScale(scale);
         mark->runAction(sequence(delay(lead), fadeIn(0.1f), delay(0.7f), fadeOut(0.3f), removeSelf()));

@@ -131,7 +131,8 @@ void HelloWorld::setStageCoverOpacity(int opacity) {
 }
 
 void HelloWorld::movePlayer(Direction direction) {
-    if (m_player->m_dashUnlocked && direction == m_lastMoveDirection && m_dashWindow > 0)
+    // Two steps down a menu are no dash.
+    if (m_player->m_dashUnlocked && direction == m_lastMoveDirection && m_dashWindow > 0 && !m_actorsHeld)
         return m_player->dash(direction);
     m_dashWindow = kDashWindow;
     m_lastMoveDirection = direction;

@@ -2,6 +2,7 @@
 #include "game/core/Progress.h"
 #include "game/core/SaveKeys.h"
 #include "game/hud/HudLayer.h"
+#include "game/stage/Depth.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
@@ -11,7 +12,6 @@ constexpr int kHeroSpeed = 30;
 constexpr int kDebugHeroSpeed = 100;
 constexpr float kHeroAttackTime = 0.5f;
 constexpr int kHeroOrder = 10;
-constexpr int kTrapOrder = -1000;
 constexpr float kRoomScale = 4;
 
 /// A unit type that has its own name, and perhaps its own frame, whatever the caller says.
@@ -85,7 +85,7 @@ EnemyBase* HelloWorld::addNPC(Vec2 position, const std::string& name) {
     EnemyBase* character = createUnit(UnitType::Npc, false, position, 0, name, 1);
     forgetUnit(character);
     m_npcs.push_back(character);
-    character->setZOrder(truncated(-character->boundingBox().bottom()));
+    character->setZOrder(depthOfFeet(character));
     updateNPCQuestState(character);
     return character;
 }
@@ -130,7 +130,7 @@ void HelloWorld::createTrap(EnemyBase* trap, Vec2 position) {
         m_movingUnits.push_back(trap);
     place(trap, position);
     trap->m_ap = getHeroMaxHP() / 4;
-    m_batchNode->addChild(trap, kTrapOrder);
+    m_batchNode->addChild(trap, kFloorDepth);
     m_enemies.push_back(trap);
 }
 
