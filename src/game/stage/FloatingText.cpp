@@ -19,7 +19,8 @@ Sprite* HelloWorld::createNumberSprite(int number) {
     const std::string digits = std::to_string(number);
     Sprite* first = makeDigit(digits.front());
     first->setCascading(true);
-    float left = std::trunc(first->width());
+    // Neighbours share one point of outline.
+    float left = std::trunc(first->width() - 1);
     for (const char digit : digits.substr(1)) {
         Sprite* next = first->addChild(makeDigit(digit));
         next->setPosition(Vec2(left, 0) + next->contentSize().centre());
