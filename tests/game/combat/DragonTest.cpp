@@ -1,0 +1,103 @@
+#include "game/combat/CombatTest.h"
+
+namespace zorp {
+namespace {
+
+using namespace testing;
+
+class Dragons : public CombatTest {
+protected:
+    static constexpr auto kAfterlifeMap = "purgatory.tmx";
+
+    void enterLair(bool afterlife) {
+        constexpr int kDragonCode = 126;
+        writeField(afterlife ? kAfterlifeMap : kField, {.unit = {{'x', kDragonCode}}}, 3);
+        startIn(afterlife ? room::kAfterlife : kField, 0);
+    }
+
+    static void slay() {
+        for (int i = 0; i < 3; ++i)
+            plantShot(world().m_boss->boundingBox().centre(), 100'000);
+    }
+
+    static bool isDragonThere() { return !spritesOf("dragon").empty() || !world().m_enemies.empty(); }
+};
+
+TEST_F(Dragons, TheScriptBreathesStrikesRainsAndStartsOver) {
+    enterLair(true);
+    hero().m_invulnerable = true;
+    auto at = [&, now = 0.0](double time) mutable { wait(time - std::exchange(now, time)); };
+    const auto breathes = [] {
+        const auto& idle = pictures().findAnimation("evil_dragon_head")->frames;
+        return std::ranges::count(idle, world().m_boss->picture().name, &Picture::name) == 0;
+    };
+
+    at(3.9);
+    EXPECT_FALSE(breathes());
+    at(4.4);
+    EXPECT_TRUE(breathes());
+    at(5.4);
+    EXPECT_THAT(world().m_dragonTail->position(), IsNear(kHome + Vec2(0, -15), 0.01));
+    at(15.2);
+    EXPECT_FALSE(find("meteor"));
+    at(16.8);
+    const EnemyBase* aimed = world().m_enemies.back();
+    moveHeroTo({40, 40});
+    at(18.7);
+    EXPECT_FALSE(aimed->m_damagesOnTouch);
+    at(18.84);
+    EXPECT_TRUE(aimed->m_damagesOnTouch);
+    EXPECT_THAT(aimed->position(), IsNear(kHome, 0.01));
+    at(30);
+    EXPECT_FALSE(find("meteor") || breathes());
+    at(30.1 + 4.4);
+    EXPECT_TRUE(breathes());
+}
+
+TEST_F(Dragons, TheScriptWaitsUnderAMenuAndTheTailKills) {
+    enterLair(false);
+    wait(1);
+    press(Key::I);
+    wait(10);
+    press(Key::K);
+    wait(3.8);
+    EXPECT_EQ(hero().m_hp, 100);
+    wait(0.6);
+    EXPECT_TRUE(world().m_stageOver);
+}
+
+TEST_F(Dragons, TheRedDragonGoesWholeAndIsBackWithTheRoom) {
+    enterLair(false);
+    slay();
+    wait(31);
+    EXPECT_FALSE(isDragonThere());
+    EXPECT_EQ(hero().m_hp, 100);
+    EXPECT_EQ(HelloWorld::getHeroExp(), 20);
+    startIn(kField);
+    EXPECT_TRUE(isDragonThere());
+}
+
+TEST_F(Dragons, TheBlackDragonsEndStartsOnceAndLeadsIntoTheStory) {
+    enterLair(true);
+    wait(1);
+    down(Key::K);
+    slay();
+    wait(1);
+    EXPECT_FLOAT_EQ(director().timeScale(), 0.3f);
+    slay();
+    press(Key::I);
+    EXPECT_THAT(hud().m_popupStack, IsEmpty());
+
+    ASSERT_TRUE(waitUntil([] { return isQuestDone(story::kDragon); }, 5));
+    EXPECT_EQ(director().timeScale(), 1);
+    EXPECT_FALSE(isDragonThere());
+    EXPECT_EQ(hero().position(), Vec2(120, 200));
+    EXPECT_EQ(world().m_currentNpc->name(), "john");
+    wait(4);
+    EXPECT_THAT(spritesOf("ball.png"), SizeIs(1));
+    EXPECT_THAT(world().m_npcs, SizeIs(2));
+    EXPECT_TRUE(hud().m_letterboxTop) << "the talk has begun, though B was held all along";
+}
+
+} // namespace
+} // namespace zorp
