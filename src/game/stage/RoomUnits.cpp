@@ -230,6 +230,10 @@ void RoomBuilder::placeDragon(Vec2 position) {
     m_world.m_enemies.emplace_back(tail);
     m_world.m_dragonTail = tail;
     m_world.schedule(&HelloWorld::dragonUpdate, 0.1f);
+
+    // Once it has fallen, John is gone from his camp: a hero who lost a second fight could never come back.
+    if (evil && isQuestDone(story::kDragon))
+        m_world.runAction(call([&world = m_world] { world.purgatoryClear(); }));
 }
 
 void RoomBuilder::placeYoda(Vec2 position) {
