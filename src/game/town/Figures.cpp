@@ -3,6 +3,7 @@
 namespace zorp {
 
 void shrinkToFit(Node* picture, float side) {
+    picture->setAnchor({0.5f, 0.5f});
     picture->setScale(side / std::max({picture->width(), picture->height(), side}));
 }
 

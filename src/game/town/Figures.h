@@ -4,7 +4,7 @@
 
 namespace zorp {
 
-/// Shrinks a picture that is too large for a square of that side.
+/// Centres a picture on its position, and shrinks it if it is too large for a square of that side.
 void shrinkToFit(Node* picture, float side);
 
 } // namespace zorp

@@ -62,11 +62,14 @@ void HudLayer::onLoading(float dt) {
 
 void HudLayer::showCredit() {
     m_inputLocked = true;
+    m_hudRoot->setVisible(false);
+    hideBtns();
     for (int i = 0; i < kCaptionCount; ++i) {
         Text* caption = addChild(make<Text>(captionText(i), languages().getLocalizedFont(), 40), 9);
         caption->setArea({680, 0});
         caption->setAlignment(Align::Centre);
         caption->setShadow();
+        caption->setOutline(kBlack, 2);
         caption->setOpacity(0);
         caption->setPosition({m_winSize.width / 2, m_winSize.height - 457});
         caption->runAction(sequence(delay(static_cast<float>(1 + 3 * i)), fadeIn(1), delay(1), fadeOut(1)));
