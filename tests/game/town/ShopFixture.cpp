@@ -13,8 +13,9 @@ const std::map<std::string, std::vector<std::string>> kSheets{
     {"helmetStat", {"name,hp,ap,dp,gp,sp,price,sprite", "woolHat,8,,3,,,60,woolHat.png"}},
     {"itemStat",
      {"name,price,ability,sprite", "potionHP,15,30,potionHp.png", "potionHPBig,200,200,potionHpBig.png",
-      "wood,10,,wood.png", "stone,30,,stone.png", "iron,80,,iron.png", "copper,200,,copper.png",
-      "gold,500,,gold.png", "crystal,1200,,crystal.png", "diamond,3000,,diamond.png"}},
+      "wood,10,,wood.png", "jelly,5,,jelly.png", "stone,30,,stone.png", "iron,80,,iron.png",
+      "copper,200,,copper.png", "gold,500,,gold.png", "crystal,1200,,crystal.png",
+      "diamond,3000,,diamond.png"}},
     {"shop",
      {"name,item 0,item 1,item 2,item 3,item 4,item 5,item 6,item 7,item 8",
       "smith,hatchet,potionHP,woolHat,mace,dagger,,,,"}},
@@ -26,7 +27,10 @@ const std::map<std::string, std::vector<std::string>> kSheets{
 
 } // namespace
 
-ShopFixture::ShopFixture() {
+ShopFixture::ShopFixture(Tables tables) {
+    store().setInt(key::kReviewState, -1);
+    if (tables == Tables::OfTheGame)
+        return;
     writeRoom(kRoom, R"(
         ########
         #......#
@@ -36,7 +40,6 @@ ShopFixture::ShopFixture() {
     for (const auto& [name, records] : kSheets)
         writeAsset(fmt::format("pinecragSheet/{}-Table 1.csv", name),
                    fmt::to_string(fmt::join(records, "\r\n")));
-    store().setInt(key::kReviewState, -1);
     store().setString(key::heroWeapon(0), "sword");
     markQuestDone(story::kAlchemist);
 }

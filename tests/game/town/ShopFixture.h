@@ -14,7 +14,9 @@ protected:
     static constexpr Key kStart = Key::I;
     static constexpr Key kSelect = Key::U;
 
-    ShopFixture();
+    enum class Tables { OfTheTests, OfTheGame };
+
+    explicit ShopFixture(Tables tables = Tables::OfTheTests);
 
     static HudLayer& hud() { return *game().getHudLayer(); }
     static HelloWorld& world() { return *game().getWorld(); }
