@@ -124,7 +124,7 @@ void HudLayer::selectAlchyShopItem(Node* slot) {
 }
 
 void HudLayer::showItemSelectFromInventory() {
-    Node* picker = openScreen("ItemSelectFromInventory.csb", {.roped = false});
+    Node* picker = openScreen("ItemSelectFromInventory.csb");
     m_itemSelectPopup = picker;
     setUpSlotGrid(picker, &HudLayer::selectItemSelectFromInventorySlot);
     selectInventorySlot(picker->need("btnSlot0"));
