@@ -9,9 +9,10 @@ namespace {
 constexpr int kStartingSupply = 3;
 
 constexpr std::string_view kFoods[] = {
-    "apple",    "greemApple", "pineApple",  "pear",        "banana", "strawberry", "cherry",  "carrot",
-    "mushroom", "corn",       "waterMelon", "fish",        "orange", "donut",      "bread",   "sausage",
-    "barbeque", "iceCream",   "hamburger",  "potatoChips", "candy",  "hotDog",     "onigiri", "lollypop",
+    "apple.png",     "greemApple.png",  "pineApple.png", "pear.png",    "banana.png",     "strawberry.png",
+    "cherry.png",    "carrot.png",      "mushroom.png",  "corn.png",    "waterMelon.png", "fish.png",
+    "orange.png",    "donut.png",       "bread.png",     "sausage.png", "barbeque.png",   "iceCream.png",
+    "hamburger.png", "potatoChips.png", "candy.png",     "hotDog.png",  "onigiri.png",    "lollypop.png",
 };
 
 } // namespace
@@ -81,7 +82,7 @@ int GameManager::getFoodCount(int kind) {
 }
 
 std::string GameManager::getFoodSpriteName(int kind) {
-    return fmt::format("{}.png", kFoods[kind >= 0 && kind < std::ssize(kFoods) ? kind : 0]);
+    return std::string(kFoods[kind >= 0 && kind < std::ssize(kFoods) ? kind : 0]);
 }
 
 } // namespace zorp

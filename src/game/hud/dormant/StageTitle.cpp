@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kCard = "stageTitle";
 constexpr Color kChalk = Color::grey(235);
+/// Above the middle of the window, so that the words stay on the console's screen.
+constexpr float kUnderlineY = 100;
 constexpr float kSpinSeconds = 0.5f;
 constexpr float kRecoilSeconds = 0.1f;
 constexpr float kHoldSeconds = 2;
@@ -42,7 +44,7 @@ Caption captionOf(int number) {
 Label* addLine(Node* card, std::string_view text, float size, float y) {
     auto* label = card->add<Label>(text, GameManager::getFont(FontKind::Language), size);
     label->setTextColor(kChalk);
-    label->setY(y);
+    label->setY(kUnderlineY + y);
     return label;
 }
 
@@ -69,7 +71,7 @@ void HudLayer::showStageTitle() {
         showTyping();
 
     m_titleGun = card->add<Sprite>("whiteGun.png");
-    m_titleGun->setPosition({-(m_titleUnderlineTarget + m_titleGun->width()) / 2 - 10, -10});
+    m_titleGun->setPosition({-(m_titleUnderlineTarget + m_titleGun->width()) / 2 - 10, kUnderlineY - 10});
     m_titleGun->runAction(sequence(rotateBy(kSpinSeconds, 360), call([this] { whiteGunFired(); }),
                                    rotateBy(kRecoilSeconds, -25), rotateBy(kRecoilSeconds, 25)));
 
@@ -83,7 +85,7 @@ void HudLayer::whiteGunFired() {
     if (!card)
         return;
     m_titleUnderline = card->add<DrawNode>();
-    m_titleUnderline->setX(-m_titleUnderlineTarget / 2);
+    m_titleUnderline->setPosition({-m_titleUnderlineTarget / 2, kUnderlineY});
     m_titleUnderlineWidth = 0;
     schedule(&HudLayer::stageTitleLineUpdate);
 }
