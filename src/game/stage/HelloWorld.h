@@ -579,9 +579,21 @@ public:
     /// See hud/dormant/StageNumbers.h.
     int m_stageNumber = 0;
 
+    // A potion, a second life and the screen bomb (dormant/LastResorts.cpp)
+
+    void usePotion();
     void revive();
     void useBomb();
-    void usePotion();
+    void doTheBombToMissiles(float dt);
+    void doTheBombToEnemies(float dt);
+    void hurtByBomb(EnemyBase* monster);
+
+    /// Without one, the hero gets up where he fell.
+    std::optional<Vec2> m_revivePosition;
+    bool m_bombTicking = false;
+    RefList<Movable> m_bombedShots;
+    RefList<EnemyBase> m_bombedMonsters;
+    std::size_t m_monstersStruck = 0;
 
     // The walk across the world map between two rooms (dormant/WalkIn.cpp)
 

@@ -20,7 +20,8 @@ bool takeOne(bool unlimited, int count, void (*setCount)(int)) {
 } // namespace
 
 void HudLayer::useBomb() {
-    if (takeOne(m_unlimitedBombs, GameManager::getBombCount(), GameManager::setBombCount))
+    if (!game().getWorld()->m_bombTicking &&
+        takeOne(m_unlimitedBombs, GameManager::getBombCount(), GameManager::setBombCount))
         game().getWorld()->useBomb();
 }
 
