@@ -28,7 +28,9 @@ void HelloWorld::holdActors(bool held) {
 
 void HelloWorld::startHitStop() {
     shakeScreen(1);
-    m_paused = true;
+    // The hits of one volley share one stop.
+    if (std::exchange(m_paused, true))
+        return;
     runAction(sequence(delay(kHitStopTime), call([this] { m_paused = m_actorsHeld; })));
 }
 
