@@ -28,6 +28,15 @@ TEST_F(AssetsTest, AMapGivesItsTilesByRowFromTheTop) {
     EXPECT_EQ(stage->takeTile({1, 0}), nullptr);
 }
 
+TEST_F(AssetsTest, AMapsPictureIsFreedWithTheMap) {
+    TileMap* map = TileMap::parse(tmx(R"(width="1" height="1")", "1"));
+    const std::weak_ptr texture = map->layer("stage")->takeTile({0, 0})->picture().texture;
+    ASSERT_FALSE(texture.expired());
+
+    frames(1);
+    EXPECT_TRUE(texture.expired());
+}
+
 TEST_F(AssetsTest, ALayoutIsBuiltThroughItsStylesAndRepeats) {
     assets.write("Styles.csb",
                  R"({"base": {"type": "Text", "scale": 2}, "entry": {"style": "base", "touch": true}})");
