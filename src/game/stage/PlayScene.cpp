@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kBackdrop = "grayLayer";
 constexpr int kHudOrder = 10;
+/// A world and its HUD share a random tag, which tells one scene from the next in a dump of the tree.
+constexpr int kSceneTags = 50;
 constexpr float kCameraPull = 0.1f;
 
 std::string mapFileOf(GameMode mode, std::string_view room) {
@@ -51,6 +53,8 @@ Scene* HelloWorld::scene(GameMode mode, bool isBoss) {
     HudLayer* hud = scene->addChild(HudLayer::create(), kHudOrder);
     game().setHudLayer(hud);
     world->m_isBossStage = isBoss;
+    world->setTag(randomBelow(kSceneTags));
+    hud->setTag(world->tag());
     world->m_gameMode = mode;
 
     if (game().m_nextGameMode == GameMode::Credits) {

@@ -62,6 +62,7 @@ TEST_F(Travel, EachDoorLeadsToItsNeighbourAndTheHeroKeepsHisWounds) {
         EXPECT_EQ(hero().m_hp, 20 + exit.door);
         EXPECT_EQ(store().getInt("KEY_TRANSPORT_SPWAN_DIRECTION_9_5_5", -1), exit.door);
         EXPECT_FALSE(world().m_walkInMode);
+        EXPECT_THAT(world().tag(), testing::AllOf(testing::Ge(0), game().getHudLayer()->tag()));
     }
 }
 
@@ -81,6 +82,7 @@ TEST_F(Travel, TheFirstDungeonIsLeftTheWayItWasEntered) {
     const auto enterFrom = [this](std::string_view room) {
         game().m_arriveAtSavePoint = true;
         play("####\n##E#\n##.#\n##.#\n##S#", {.unit = {{'E', 121}}}, room);
+        world().hitPlayer(hero().m_dp + 7);
         return leaveBy(Key::Up);
     };
 
@@ -92,9 +94,13 @@ TEST_F(Travel, TheFirstDungeonIsLeftTheWayItWasEntered) {
     EXPECT_EQ(heroCell(), (Cell{8, 1}));
     EXPECT_THAT(sounds(), Contains("zorpvale_dungeon_bgm.wav"));
 
+    EXPECT_EQ(hero().m_hp, hero().m_maxHp - 14) << "both wounds came along";
+
+    world().hitPlayer(hero().m_dp + 7);
     ASSERT_TRUE(leaveBy(Key::Up));
     wait(1);
     EXPECT_EQ(world().m_currentRoom, "0_2_4");
+    EXPECT_EQ(hero().m_hp, hero().m_maxHp - 21);
     EXPECT_EQ(heroCell(), (Cell{2, 2})) << "below the entrance, and not back in";
 }
 
