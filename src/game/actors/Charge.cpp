@@ -1,5 +1,6 @@
 #include "game/actors/ChargePatterns.h"
 #include "game/core/GameManager.h"
+#include "game/stage/Glitter.h"
 
 namespace zorp {
 namespace {
@@ -49,8 +50,7 @@ void Movable::onGatherDone() {
 
     m_chargeGlow =
         addLight(*this, make<Sprite>(m_weaponSprite->picture()), m_weaponSprite->position(), kGlowOrder);
-    m_chargeGlow->runAction(forever(scaleTo(0.2f, 1.3f), scaleTo(0, 1)));
-    m_chargeGlow->runAction(forever(fadeOut(0.2f), fadeIn(0)));
+    startThrobbing(m_chargeGlow);
 }
 
 void Movable::releaseGathering() {

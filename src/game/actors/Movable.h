@@ -75,6 +75,8 @@ public:
 
     void move(Direction direction);
     void moveToTarget();
+    /// Puts the actor there, with no step pending.
+    void placeAt(Vec2 point) { setPosition(m_desiredPosition = point); }
     /// The hero is free again, and turns to whatever way the pad was pushed meanwhile.
     void walkOnAsHeld();
     /// Null keeps the old target.

@@ -47,6 +47,11 @@ Pet* Pet::createPet(UnitType type) {
     return pet;
 }
 
+Vec2 Pet::anySpotNear(Vec2 hero) {
+    const auto offset = [] { return 2 * randomBelow(kTileSize) - kTileSize; };
+    return hero + Vec2{offset(), offset()};
+}
+
 void Pet::update(float dt) {
     HelloWorld* stage = world();
     if (!stage || !stage->m_player)
@@ -95,7 +100,7 @@ void Pet::followPlayer() {
     if (hasTarget && squaredDistance(position(), m_followTarget) <= kCloseEnough)
         m_followTarget = {};
     else if (squaredDistance(hasTarget ? m_followTarget : position(), hero) > kLeash)
-        m_followTarget = hero + Vec2{2 * randomBelow(16) - 16, 2 * randomBelow(16) - 16};
+        m_followTarget = anySpotNear(hero);
     else if (hasTarget)
         stepToward(m_followTarget);
 }

@@ -8,6 +8,8 @@ namespace zorp {
 class Pet : public Movable {
 public:
     static Pet* createPet(UnitType type);
+    /// Somewhere within a tile of the hero.
+    static Vec2 anySpotNear(Vec2 hero);
     void update(float dt);
 
 private:

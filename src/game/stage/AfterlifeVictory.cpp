@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kSlowMotion = 0.3f;
 constexpr float kAisleX = 120;
+constexpr int kVeilOrder = 1000;
+constexpr int kSparkleOrder = 100;
 
 } // namespace
 
@@ -23,7 +25,7 @@ void HelloWorld::endAfterlifeFight(EnemyBase* fallen) {
     // The story goes on by itself from here, and must not begin behind a menu.
     hud->m_isBusy = true;
 
-    Sprite* veil = addChild(make<Sprite>("res/258_gray_rect.png"), 1000);
+    Sprite* veil = addChild(make<Sprite>("res/258_gray_rect.png"), kVeilOrder);
     veil->setPosition({128, 128});
     veil->setScale(2);
     veil->setOpacity(0);
@@ -41,8 +43,7 @@ void HelloWorld::purgatoryClear() {
     EnemyBase* hero = m_player;
     lowerShield();
     hero->m_attacking = false;
-    hero->m_desiredPosition = {kAisleX, top - 56};
-    hero->setPosition(hero->m_desiredPosition);
+    hero->placeAt({kAisleX, top - 56});
     hero->m_velocity = {};
     hero->move(Direction::Up);
     hero->move(Direction::None);
@@ -69,8 +70,8 @@ void HelloWorld::creatingStarToGreatBall(float) {
     if (!m_starBall)
         return;
     for (int i = 0; i < 3; ++i) {
-        Sprite* sparkle =
-            addEffect("whiteCircle.png", GameManager::getRandomPosInCicle(m_starBall->position(), 6), 100);
+        Sprite* sparkle = addEffect(
+            "whiteCircle.png", GameManager::getRandomPosInCicle(m_starBall->position(), 6), kSparkleOrder);
         sparkle->setScale(0.1f);
         const int dimmed = randomBetween(50, 99);
         sparkle->runAction(

@@ -2,13 +2,15 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/hud/HudLayer.h"
+#include "game/stage/Glitter.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
 namespace {
 
-constexpr std::array kSnowflakes{"snowFlake0.png", "snowFlake1.png", "snowFlake2.png", "snowFlake3.png"};
 constexpr int kSunbeams = 30;
+/// On the HUD, just under the status panel.
+constexpr int kSunbeamOrder = 3;
 constexpr int kAfterlifeLights = 4;
 constexpr float kSecondsPerHealedHp = 2;
 constexpr double kDiskWaitSeconds = 1800;
@@ -20,7 +22,7 @@ float randomSeconds(float shortest, int steps, float step) {
 } // namespace
 
 void HelloWorld::addSnowflake() {
-    auto* flake = m_batchNode->add<Sprite>(kSnowflakes[randomBelow(kSnowflakes.size())]);
+    auto* flake = m_batchNode->add<Sprite>(anyFlake());
     flake->setColor(Color::grey(225 + randomBelow(30)));
     flake->setPosition({30 + randomBelow(256), 50 + randomBelow(256)});
     const float life = randomSeconds(0.4f, 10, 0.05f);
@@ -31,7 +33,7 @@ void HelloWorld::addSnowflake() {
 
 void HelloWorld::addSunbeams() {
     for (int count = 0; count < kSunbeams; ++count) {
-        Sprite* beam = game().getHudLayer()->addChild(make<Sprite>("sun.png"), 3);
+        Sprite* beam = game().getHudLayer()->addChild(make<Sprite>("sun.png"), kSunbeamOrder);
         beam->setFilter(Filter::Smooth);
         beam->setPosition({300 + randomBelow(600), 1420});
         const auto breadth = static_cast<float>(1 + randomBelow(5));
@@ -69,10 +71,8 @@ void HelloWorld::villageEffect(float dt) {
     m_villageTimer += dt;
     if (m_villageTimer >= kSecondsPerHealedHp) {
         m_villageTimer -= kSecondsPerHealedHp;
-        if (!m_stageOver) {
-            m_player->m_hp = std::min(clampedSum(m_player->m_hp, 1), m_player->m_maxHp);
-            game().getHudLayer()->setEnergy(m_player->m_hp, m_player->m_maxHp);
-        }
+        if (!m_stageOver)
+            setHeroHp(clampedSum(m_player->m_hp, 1));
     }
 
     const double usedAt = store().getDouble(key::kDiskUseTime);

@@ -4,6 +4,7 @@
 #include "game/stage/CombatRules.h"
 #include "game/stage/Depth.h"
 #include "game/stage/HelloWorld.h"
+#include "game/stage/Tiles.h"
 
 namespace zorp {
 namespace {
@@ -42,7 +43,7 @@ void HelloWorld::shootProp(EnemyBase* prop, int power) {
     game().m_runDestroyed += 1;
     game().m_runScore = clampedSum(game().m_runScore, kScorePerProp);
     if (m_decoLayer)
-        m_decoLayer->setTile(getCoordinateFromPosition(spot), 0);
+        m_decoLayer->setTile(getCoordinateFromPosition(spot), tile::kEmpty);
 
     if (prop->m_unitType == UnitType::EvilTree) {
         checkDailyQuest(UnitType::EvilTree);

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/hud/HudLayer.h"
+#include "game/stage/CombatRules.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
@@ -12,8 +13,7 @@ constexpr int kPiecesInSet = 5;
 constexpr int kCoinsForSet = 2;
 
 bool touches(const Node* thing, const Node* hero, const Rect& heroBox) {
-    constexpr float kWorthTesting = 50;
-    return std::abs(thing->y() - hero->y()) <= kWorthTesting && thing->boundingBox().intersects(heroBox);
+    return inSameBand(*thing, *hero) && thing->boundingBox().intersects(heroBox);
 }
 
 } // namespace
@@ -77,10 +77,7 @@ void HelloWorld::applyPickup(const Movable* pickup) {
         if (++m_pieceCount % kPiecesInSet == 0)
             earnAndShow(kCoinsForSet);
         break;
-    case PickupType::Heart:
-        m_player->m_hp = m_player->m_maxHp;
-        hud->setEnergy(m_player->m_hp, m_player->m_maxHp);
-        break;
+    case PickupType::Heart: setHeroHp(m_player->m_maxHp); break;
     case PickupType::Star: hud->starCollected(++m_runStars); break;
     case PickupType::Key: hud->keyCollected(++game().m_keyCount); break;
     case PickupType::WingBall: hud->showWingballCount(pickup->position() * scale() + position()); break;

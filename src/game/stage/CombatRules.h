@@ -22,7 +22,8 @@ int expAfterDeath(int exp, int expToNextLevel);
 
 /// The cheap test that spares most pairs their boxes.
 inline bool inSameBand(const Node& a, const Node& b) {
-    return std::abs(a.y() - b.y()) <= 50;
+    constexpr float kBandReach = 50;
+    return std::abs(a.y() - b.y()) <= kBandReach;
 }
 
 /// Upright and centred on the shot, however it is turned or anchored.

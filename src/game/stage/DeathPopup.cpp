@@ -20,10 +20,9 @@ bool isInsured() {
            toDouble(store().getString(key::kInsuranceEnd)) > server.getCurrentTime();
 }
 
-void restoreHero(HudLayer& hud) {
-    EnemyBase* hero = game().getWorld()->m_player;
-    hero->m_hp = hero->m_maxHp;
-    hud.setEnergy(hero->m_hp, hero->m_maxHp);
+void restoreHero() {
+    HelloWorld* world = game().getWorld();
+    world->setHeroHp(world->m_player->m_maxHp);
 }
 
 void writeOffers(Node* popup) {
@@ -42,7 +41,7 @@ void writeOffers(Node* popup) {
 
 void HudLayer::showDeadPopup() {
     if (isInsured()) {
-        restoreHero(*this);
+        restoreHero();
         game().m_arriveAtSavePoint = true;
         returnToCheckPoint();
         // This HUD has just been replaced; the news is for the next one to show.
@@ -82,7 +81,7 @@ void HudLayer::onReviveByGem() {
     world->m_eventRunning = false;
     world->resumeLayer();
     world->immortalForSec(kGraceAfterRevival);
-    restoreHero(*this);
+    restoreHero();
     returnToCheckPoint();
 }
 

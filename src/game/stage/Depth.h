@@ -9,6 +9,10 @@ namespace zorp {
 /// Flat on the floor, under everything that stands.
 inline constexpr int kFloorDepth = -1000;
 
+// On the world layer, where the actors are one batch.
+inline constexpr int kRoofOrder = 1;
+inline constexpr int kSeeThroughRoofOrder = 100;
+
 inline int depthAt(float y) {
     return static_cast<int>(-y);
 }

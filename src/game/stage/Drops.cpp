@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 #include "game/hud/HudLayer.h"
 #include "game/stage/CombatRules.h"
+#include "game/stage/Glitter.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
@@ -36,7 +37,7 @@ void HelloWorld::dropItem(const std::string& name, Vec2 position) {
         Movable::createMovable(PickupType::FieldItem, 0, 0, getItemSpriteName(getItemType(name), name));
     item->setName(name);
     item->setPosition(position);
-    item->runAction(moveBy(0.2f, {randomBetween(-20, 19), randomBetween(-20, 19)}).easeOut(2));
+    item->runAction(moveBy(0.2f, scatter(20)).easeOut(2));
     item->runAction(rotateBy(0.3f, randomBelow(360)).easeOut(2));
     m_fieldItems.push_back(m_batchNode->addChild(item, kItemOrder));
     expireLater(item);

@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 #include "game/stage/Depth.h"
+#include "game/stage/Glitter.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
@@ -9,17 +10,6 @@ constexpr int kBurstOrder = 5;
 constexpr int kTwinkleOrder = 11;
 constexpr int kTopOrder = 100;
 constexpr float kShotAuraInterval = 0.053f;
-
-std::string_view anyFlake() {
-    constexpr std::array<std::string_view, 4> kFlakes{"snowFlake0.png", "snowFlake1.png", "snowFlake2.png",
-                                                      "snowFlake3.png"};
-    return kFlakes[randomBelow(kFlakes.size())];
-}
-
-/// Each axis from -reach to reach - 1.
-Vec2 scatter(int reach) {
-    return {randomBetween(-reach, reach - 1), randomBetween(-reach, reach - 1)};
-}
 
 } // namespace
 

@@ -127,7 +127,7 @@ void HelloWorld::setStageCoverOpacity(int opacity) {
     if (!m_coverLayer)
         return;
     m_coverLayer->setOpacity(opacity);
-    m_coverLayer->setZOrder(opacity < kOpaque ? 100 : 1);
+    m_coverLayer->setZOrder(opacity < kOpaque ? kSeeThroughRoofOrder : kRoofOrder);
 }
 
 void HelloWorld::movePlayer(Direction direction) {

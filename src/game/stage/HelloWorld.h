@@ -294,6 +294,8 @@ public:
     int getHeroSP(int hero = 0) const;
     void addHeroExp(int hero, int amount);
     void updatePlayerStat();
+    /// Never above his maximum. Shows on the HUD, but is not saved.
+    void setHeroHp(int hp);
     void healMax();
     void updatePet();
     void addPet(UnitType type);
@@ -329,6 +331,9 @@ private:
     void enlist(EnemyBase* unit);
     /// Takes the unit out of every list of the world.
     void forgetUnit(const Node* unit);
+    /// Off the stage as well, with its weapon.
+    void removeUnit(Movable* unit);
+    void loseHomingOn(const Movable* unit);
     void steerAlly(EnemyBase* ally, float dt);
     void steerMonster(EnemyBase* monster, float dt);
     static void move(float dt, Movable* unit, const Movable* target, bool unused = false);
@@ -611,6 +616,8 @@ public:
     void gravityUpdateForStraight(float dt);
     void gravityUpdateForCustomMoving(float dt);
     void gravityUpdateForFlyingOrSwimingEnemies(float dt);
+    /// Notes whether the unit is in the water, on a map that has any.
+    void checkWater(Movable* unit);
     void makeSomeBubbles(float dt);
     void bubbleUpdate(float dt);
 

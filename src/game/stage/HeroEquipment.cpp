@@ -126,7 +126,7 @@ void HelloWorld::updatePet() {
 void HelloWorld::addPet(UnitType type) {
     Pet* pet = m_batchNode->addChild(Pet::createPet(type));
     m_pets.emplace_back(pet);
-    pet->setPosition(m_player->position() + Vec2{2 * randomBelow(16) - 16, 2 * randomBelow(16) - 16});
+    pet->setPosition(Pet::anySpotNear(m_player->position()));
     if (type != UnitType::PetSlime)
         return;
 

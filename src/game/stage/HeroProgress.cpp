@@ -83,6 +83,11 @@ void HelloWorld::celebrateLevels(int levels) {
     refillHealth(SoundId::LevelUp);
 }
 
+void HelloWorld::setHeroHp(int hp) {
+    m_player->m_hp = std::min(hp, m_player->m_maxHp);
+    game().getHudLayer()->setEnergy(m_player->m_hp, m_player->m_maxHp);
+}
+
 void HelloWorld::healMax() {
     m_player->showEffect(HeroEffect::Sparkles, 0.2f);
     m_player->showEffect(HeroEffect::Sweep, 0.1f);
@@ -90,8 +95,8 @@ void HelloWorld::healMax() {
 }
 
 void HelloWorld::refillHealth(SoundId fanfare) {
-    m_player->m_hp = m_player->m_maxHp = getHeroMaxHP();
-    game().getHudLayer()->setEnergy(m_player->m_hp, m_player->m_maxHp);
+    m_player->m_maxHp = getHeroMaxHP();
+    setHeroHp(m_player->m_maxHp);
     playSound(SoundId::Potion);
     playSound(fanfare);
     savePlayerHp();

@@ -20,15 +20,10 @@ void HelloWorld::removeEnemy(EnemyBase* unit) {
     countKill(unit);
 
     unit->onDead();
-    forgetUnit(unit);
-    for (Movable* shot : m_homingShots)
-        if (shot->m_target == unit)
-            shot->m_target = nullptr;
+    loseHomingOn(unit);
     runEffect(EffectType::Burst, unit->position());
     createRewards(unit);
-    if (unit->m_weaponSprite)
-        unit->m_weaponSprite->removeFromParent();
-    unit->removeFromParent();
+    removeUnit(unit);
 
     if (m_gameMode == GameMode::Arena)
         m_colosseum->onEnemyDead();

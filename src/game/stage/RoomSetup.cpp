@@ -23,6 +23,7 @@ constexpr Cell kDefaultHeroCell{8, 9};
 constexpr RoomId kBlockedPassRoom{0, 2, 0};
 constexpr Cell kBlockedPassCells[] = {{2, 5}, {3, 5}, {4, 5}};
 constexpr int kVisitsBetweenReviewPrompts = 3;
+constexpr int kDiskTimerOrder = 9999;
 
 std::string obstacleName(Cell cell) {
     return fmt::format("deco_{}_{}", cell.x, cell.y);
@@ -49,7 +50,7 @@ void HelloWorld::setLayerTag(TileMap* map) {
     if (TileLayer* cover = map->layer("stage_cover")) {
         cover->detach();
         cover->setPosition(cover->position() + map->position());
-        m_coverLayer = addChild(cover, 1);
+        m_coverLayer = addChild(cover, kRoofOrder);
     }
 }
 
@@ -76,7 +77,7 @@ void HelloWorld::setStage(TileMap* map) {
 
     const Vec2 checkPoint = getPositionFromTileCoordinate(builder.checkPoint().x, builder.checkPoint().y);
     if (std::exchange(game().m_reviveAtCheckPoint, false))
-        m_player->setPosition(m_player->m_desiredPosition = checkPoint);
+        m_player->placeAt(checkPoint);
     playRoomMusic(room);
 
     seedRandom(static_cast<long>(leagueClient().getCurrentTime()));
@@ -174,7 +175,8 @@ void HelloWorld::playRoomMusic(RoomId room) {
 void HelloWorld::welcomeToVillage(Vec2 checkPoint) {
     game().getHudLayer()->showInstanceMessage(textOf("village hill started"), 2);
 
-    Label* diskTimer = addChild(make<Label>("00:00", GameManager::getFont(FontKind::Visitor), 10), 9999);
+    Label* diskTimer =
+        addChild(make<Label>("00:00", GameManager::getFont(FontKind::Visitor), 10), kDiskTimerOrder);
     diskTimer->setName("diskTimer");
     diskTimer->setScale(0.7f);
     diskTimer->setTextColor(Color::grey(45));

@@ -3,6 +3,7 @@
 #include "game/core/Progress.h"
 #include "game/core/SaveKeys.h"
 #include "game/stage/Depth.h"
+#include "game/stage/Glitter.h"
 #include "game/stage/RoomBuilder.h"
 #include "game/stage/Tiles.h"
 
@@ -89,6 +90,13 @@ constexpr int kDragonHp = 40000;
 constexpr int kDragonAp = 200;
 constexpr int kDragonDp = 150;
 
+// Drawing orders: the dragon's bulk lies even under the floor marks, and what shines is over the roofs.
+constexpr int kDragonBodyOrder = -1111;
+constexpr int kDragonWingOrder = -1110;
+constexpr int kDoorOrder = 1;
+constexpr int kShimmerOrder = 99;
+constexpr int kSwordOrder = 1000;
+
 /// `None` away from the room's edges, which are two cells thick.
 Direction edgeOf(Cell cell) {
     constexpr int kNear = 1;
@@ -166,7 +174,7 @@ void RoomBuilder::placeDoor(Cell cell) {
     if (side == Direction::None)
         return log::warning("the door at ({}, {}) is on no edge of its room", cell.x, cell.y);
 
-    Sprite* door = m_world.addChild(m_unitLayer.takeTile(cell), 1);
+    Sprite* door = m_world.addChild(m_unitLayer.takeTile(cell), kDoorOrder);
     door->setAnchor({0.5f, 0.5f});
     door->setPosition(centreOf(cell));
     door->setTag(toInt(side));
@@ -213,8 +221,8 @@ void RoomBuilder::placeDragon(Vec2 position) {
         return m_world.m_batchNode->addChild(limb, order);
     };
     const bool evil = m_world.m_currentRoom == room::kAfterlife;
-    m_world.m_dragonBody = addLimb("dragonBody.png", {}, -1111);
-    m_world.m_dragonWing = addLimb(evil ? "blackDragonWing.png" : "redDragonWing.png", {}, -1110);
+    m_world.m_dragonBody = addLimb("dragonBody.png", {}, kDragonBodyOrder);
+    m_world.m_dragonWing = addLimb(evil ? "blackDragonWing.png" : "redDragonWing.png", {}, kDragonWingOrder);
 
     EnemyBase* head = m_world.createUnit(evil ? UnitType::EvilDragon : UnitType::RedDragon, true, position, 0,
                                          evil ? "evil_dragon_head" : "red_dragon_head", 1);
@@ -239,21 +247,18 @@ void RoomBuilder::placeDragon(Vec2 position) {
 void RoomBuilder::placeYoda(Vec2 position) {
     m_world.addNPC(position, "yoda");
     const auto addSword = [&] {
-        Sprite* sword = m_world.addChild(make<Sprite>("sword.png"), 1000);
+        Sprite* sword = m_world.addChild(make<Sprite>("sword.png"), kSwordOrder);
         sword->setPosition(position + Vec2{0, -4});
         sword->setRotation(-90);
         return sword;
     };
     addSword();
-    Sprite* glow = addSword();
-    glow->setBlend(Blend::Additive);
-    glow->runAction(forever(scaleTo(0.2f, 1.3f), scaleTo(0, 1)));
-    glow->runAction(forever(fadeOut(0.2f), fadeIn(0)));
+    startThrobbing(addSword());
 }
 
 void RoomBuilder::placeDoggy(Vec2 position) {
     m_world.addNPC(position, "doggy");
-    Sprite* shimmer = m_world.addChild(make<Sprite>("doggy.png"), 99);
+    Sprite* shimmer = m_world.addChild(make<Sprite>("doggy.png"), kShimmerOrder);
     shimmer->setPosition(position + Vec2{0.5f, -2});
     shimmer->setBlend(Blend::Additive);
     shimmer->runAction(forever(moveBy(0.1f, {-1, 0}), moveBy(0.1f, {1, 0})));

@@ -38,20 +38,13 @@ constexpr Identity kIdentities[] = {
     {UnitType::Skull, "skull", "skull_front_0.png"},
 };
 
-EnemyBase* makeHero(int maxHp) {
+EnemyBase* makeHero() {
     EnemyBase* hero = EnemyBase::createFigure(UnitType::Hero, "adin", "adin_idle_front_0.png");
     hero->m_speed = game().m_debugPowerMode ? kDebugHeroSpeed : kHeroSpeed;
-    hero->m_maxHp = maxHp;
-    hero->m_hp = std::min(store().getInt(key::kHealth, maxHp), maxHp);
     hero->m_dashUnlocked = isQuestDone(story::kDash);
     hero->m_chargeUnlocked = isQuestDone(story::kChargedShot);
     hero->m_attackDuration = kHeroAttackTime;
     return hero;
-}
-
-void place(Movable* unit, Vec2 position) {
-    unit->setPosition(position);
-    unit->m_desiredPosition = position;
 }
 
 } // namespace
@@ -74,7 +67,7 @@ EnemyBase* HelloWorld::createUnit(UnitType type, bool isEnemy, Vec2 position, in
     unit->m_enemySide = isEnemy;
     unit->setScaleX(scaleX);
 
-    place(unit, position);
+    unit->placeAt(position);
     m_batchNode->addChild(unit);
     unit->setWeapon();
     enlist(unit);
@@ -99,16 +92,15 @@ void HelloWorld::setPlayer(Vec2 position) {
     m_invincibleTime = 0;
     m_stageOver = false;
 
-    EnemyBase* hero = makeHero(getHeroMaxHP());
+    EnemyBase* hero = makeHero();
     m_player = hero;
     m_allies.push_back(hero);
-    place(hero, position);
+    hero->placeAt(position);
     m_batchNode->addChild(hero, kHeroOrder);
     updatePlayerStat();
 
-    HudLayer* hud = game().getHudLayer();
-    hud->setEnergy(hero->m_hp, hero->m_maxHp);
-    hud->refreshExp();
+    setHeroHp(store().getInt(key::kHealth, hero->m_maxHp));
+    game().getHudLayer()->refreshExp();
 
     // The ground that the hero arrives on is the ground that can be walked in this room.
     m_wayTileSet = 1;
@@ -128,7 +120,7 @@ void HelloWorld::setPlayer(Vec2 position) {
 void HelloWorld::createTrap(EnemyBase* trap, Vec2 position) {
     if (trap->m_unitType == UnitType::SpikeWall || trap->m_unitType == UnitType::FlyingKnife)
         m_movingUnits.push_back(trap);
-    place(trap, position);
+    trap->placeAt(position);
     trap->m_ap = getHeroMaxHP() / 4;
     m_batchNode->addChild(trap, kFloorDepth);
     m_enemies.push_back(trap);
@@ -137,6 +129,18 @@ void HelloWorld::createTrap(EnemyBase* trap, Vec2 position) {
 void HelloWorld::enlist(EnemyBase* unit) {
     (unit->m_enemySide ? m_enemies : m_allies).push_back(unit);
     m_movingUnits.push_back(unit);
+}
+
+void HelloWorld::removeUnit(Movable* unit) {
+    forgetUnit(unit);
+    spriteMoveDone(unit->m_weaponSprite);
+    unit->removeFromParent();
+}
+
+void HelloWorld::loseHomingOn(const Movable* unit) {
+    for (Movable* shot : m_homingShots)
+        if (shot->m_target == unit)
+            shot->m_target = nullptr;
 }
 
 void HelloWorld::forgetUnit(const Node* unit) {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/hud/HudLayer.h"
+#include "game/stage/Glitter.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
@@ -19,18 +20,15 @@ Sprite* addFace(Node* batch, Vec2 position) {
 void strike(HelloWorld& world, Vec2 position, int jolt) {
     addFace(world.m_batchNode, position)
         ->runAction(sequence(together(scaleTo(0.5f, 5), fadeOut(0.5f)), removeSelf()));
-    const int across = randomBetween(-jolt, jolt - 1);
-    const Vec2 offset{across, randomBetween(-jolt, jolt - 1)};
+    const Vec2 offset = scatter(jolt);
     world.runAction(sequence(moveBy(0.05f, offset), moveBy(0.05f, -offset)));
 }
 
 } // namespace
 
 void HelloWorld::usePotion() {
-    if (m_stageOver)
-        return;
-    m_player->m_hp = m_player->m_maxHp;
-    game().getHudLayer()->setEnergy(m_player->m_hp, m_player->m_maxHp);
+    if (!m_stageOver)
+        setHeroHp(m_player->m_maxHp);
 }
 
 void HelloWorld::revive() {
@@ -98,17 +96,14 @@ void HelloWorld::doTheBombToEnemies(float) {
 void HelloWorld::hurtByBomb(EnemyBase* monster) {
     monster->m_hp -= 1;
     if (monster != m_boss)
-        monster->setPosition(monster->position() + Vec2{monster->m_flipped ? -2 : 2, 2});
+        monster->setPosition(monster->position() + Vec2{monster->m_flipped ? 2 : -2, 2});
     showDamage(1, monster->position());
     if (monster->m_hp > 0)
         return monster->blinkForAWhile();
 
     runEffect(EffectType::Burst, monster->position());
     createRewards(monster);
-    forgetUnit(monster);
-    if (monster->m_weaponSprite)
-        monster->m_weaponSprite->removeFromParent();
-    monster->removeFromParent();
+    removeUnit(monster);
 }
 
 } // namespace zorp
