@@ -86,6 +86,7 @@ void HelloWorld::checkForAndResolveCollisions(Movable* unit) {
         if (checkBottom(unit) <= 0)
             floorDepth = 0;
     }
+    checkWater(unit);
     if (!m_npcTouchedThisFrame && !m_eventRunning)
         m_currentNpc = nullptr;
 

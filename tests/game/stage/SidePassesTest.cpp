@@ -25,17 +25,22 @@ TEST_F(SidePasses, StraightShotsFlyUntilAWallAndFliersCloseIn) {
     EXPECT_TRUE(world().m_straightShots.empty());
 }
 
-TEST_F(SidePasses, BubblesRiseAndPopAtTheSurface) {
-    play("#\n#.\n#.~\n#.~\n#.~\n#.@", {.high = {{'~', 21}}});
+TEST_F(SidePasses, AUnitInWaterSendsUpBubblesThatPopAtTheSurface) {
+    play("#\n#.\n#.~\n#.~\n#.~\n#.~\n#.@", {.high = {{'~', 21}}});
     world().m_highLayer->setTag(toInt(LayerTag::Water));
-    world().m_unitsInWater.emplace_back(&hero());
+    wait(0.1);
+    EXPECT_FALSE(hero().m_inWater);
+    const Vec2 shore = hero().position();
+    hero().placeAt(world().getPositionFromTileCoordinate(2, 5));
     ASSERT_TRUE(waitUntil([] { return !world().m_bubbles.empty(); }));
-    world().m_unitsInWater.clear();
+    EXPECT_TRUE(hero().m_inWater);
+    hero().placeAt(shore);
     const Weak<Movable> bubble = world().m_bubbles[0].get();
 
     ASSERT_TRUE(waitUntil([] { return world().m_bubbles.empty(); }));
     EXPECT_NEAR(bubble->y(), 224, 1.1);
     EXPECT_TRUE(waitUntil([&] { return !bubble; }));
+    EXPECT_TRUE(world().m_unitsInWater.empty());
 }
 
 TEST_F(SidePasses, ChangingWeaponPutsTheOldAmmunitionAway) {

@@ -12,6 +12,11 @@ constexpr float kLongestFlightStep = 0.05f;
 constexpr float kBubbleSpeed = 50;
 constexpr int kBubbleOdds = 7;
 
+bool isWater(const HelloWorld& world, Vec2 point) {
+    const int id = world.getTileAtPosition(point, LayerTag::Water, world.m_tileMap);
+    return id != tile::kEmpty && id != tile::kOutside;
+}
+
 } // namespace
 
 void HelloWorld::gravityUpdateForStraight(float dt) {
@@ -47,6 +52,17 @@ void HelloWorld::gravityUpdateForFlyingOrSwimingEnemies(float dt) {
     }
 }
 
+void HelloWorld::checkWater(Movable* unit) {
+    if (!m_tileMap->childByTag(toInt(LayerTag::Water)))
+        return;
+    const bool wet = isWater(*this, unit->m_desiredPosition);
+    unit->setInWater(wet);
+    if (!wet)
+        removeFrom(m_unitsInWater, unit);
+    else if (!contains(m_unitsInWater, unit))
+        m_unitsInWater.emplace_back(unit);
+}
+
 void HelloWorld::makeSomeBubbles(float) {
     for (const Movable* unit : m_unitsInWater) {
         if (randomBelow(kBubbleOdds) != 0)
@@ -64,10 +80,8 @@ void HelloWorld::bubbleUpdate(float dt) {
     for (Movable* bubble : m_bubbles)
         bubble->setY(bubble->y() + kBubbleSpeed * dt);
 
-    const auto surfaced = std::ranges::find_if(m_bubbles, [this](const Movable* bubble) {
-        const int water = getTileAtPosition(bubble->position(), LayerTag::Water, m_tileMap);
-        return water == tile::kEmpty || water == tile::kOutside;
-    });
+    const auto surfaced = std::ranges::find_if(
+        m_bubbles, [this](const Movable* bubble) { return !isWater(*this, bubble->position()); });
     if (surfaced == m_bubbles.end())
         return;
     Movable* bubble = *surfaced;
