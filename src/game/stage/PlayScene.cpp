@@ -13,6 +13,8 @@ constexpr int kHudOrder = 10;
 /// A world and its HUD share a random tag, which tells one scene from the next in a dump of the tree.
 constexpr int kSceneTags = 50;
 constexpr float kCameraPull = 0.1f;
+/// The deep dungeon's top door has no room behind it, on purpose: it is the short way back to the village.
+constexpr std::string_view kAboveDeepDungeon = "3_2_5";
 
 std::string mapFileOf(GameMode mode, std::string_view room) {
     switch (mode) {
@@ -22,6 +24,8 @@ std::string mapFileOf(GameMode mode, std::string_view room) {
     case GameMode::Play:
         if (room == room::kAfterlife)
             return "purgatory.tmx";
+        if (room == kAboveDeepDungeon)
+            return "";
         // The name comes from the save, and only a room's may become part of a path.
         return RoomId::parse(room) ? fmt::format("stage{}.tmx", room) : "";
     default: return "";
