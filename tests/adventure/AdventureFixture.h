@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Player.h"
+#include "support/GameTest.h"
+
+namespace zorp::bot {
+
+class AdventureFixture : public GameTest {
+protected:
+    /// Launches the game and hands it to a new player.
+    Player& switchOn() {
+        launch();
+        // The server's time seeds every room, so it must arrive in the same frame however busy the machine
+        // is.
+        http().awaitAnswers(std::chrono::seconds(30));
+        return m_player.emplace(driver());
+    }
+
+    void switchOff() {
+        m_player.reset();
+        reopen();
+    }
+
+    static bool creditsRoll() { return game().m_gameMode == GameMode::Credits; }
+
+private:
+    std::optional<Player> m_player;
+};
+
+} // namespace zorp::bot
