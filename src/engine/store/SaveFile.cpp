@@ -42,6 +42,12 @@ bool meansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
+/// The database reads a lost tail as zeros and finds nothing wrong. Only a journal can make up for it.
+bool endsWithinAPage(const fs::path& file) {
+    constexpr int kSmallestPage = 512;
+    return fs::file_size(file) % kSmallestPage != 0 && !fs::exists(file.string() + kJournalSuffix);
+}
+
 void syncToDisk(const fs::path& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     const int error = descriptor < 0 || fsync(descriptor) != 0 ? errno : 0;
@@ -139,6 +145,7 @@ Entries SaveFile::openOrRecover() {
 
 /// Nothing when the file is damaged.
 std::optional<Entries> SaveFile::open() {
+    const bool cutShort = endsWithinAPage(m_folder / kSaveName);
     try {
         auto database =
             std::make_unique<SQLite::Database>((m_folder / kSaveName).string(), SQLite::OPEN_READWRITE);
@@ -146,7 +153,7 @@ std::optional<Entries> SaveFile::open() {
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // An exclusive connection needs no shared-memory file, so it opens on a full disk too.
         database->exec("PRAGMA locking_mode = EXCLUSIVE");
-        if (database->execAndGet("PRAGMA integrity_check").getString() != "ok")
+        if (cutShort || database->execAndGet("PRAGMA integrity_check").getString() != "ok")
             return std::nullopt;
         Entries entries = readEntries(*database);
 
