@@ -100,6 +100,9 @@ const SheetTable* HelloWorld::tableOf(ItemType type) const {
 
 ItemType HelloWorld::getItemType(std::string_view name) const {
     using enum ItemType;
+    // A sheet's last line break leaves a row of no name, and that is an empty slot's name too.
+    if (name.empty())
+        return None;
     for (const ItemType type : {Weapon, Shield, Helmet, Shoes, Item})
         if (tableOf(type)->contains(name))
             return type;

@@ -93,6 +93,7 @@ TEST_F(AlchemistTest, ThePickerTakesOnlyWeapons) {
     visit("alchy");
     press(kA, 2);
     EXPECT_EQ(toastText(), textOf("select weapon"));
+    EXPECT_EQ(hud().getItemTypeInSlot(2), ItemType::None) << "an empty slot holds no weapon";
     tap("btnSlot1");
     EXPECT_FALSE(hud().m_itemSelectPopup);
     EXPECT_EQ(labelText("lblIngredientName"), textOf("dagger"));

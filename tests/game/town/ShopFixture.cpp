@@ -39,7 +39,7 @@ ShopFixture::ShopFixture(Tables tables) {
         ########)");
     for (const auto& [name, records] : kSheets)
         writeAsset(fmt::format("pinecragSheet/{}-Table 1.csv", name),
-                   fmt::to_string(fmt::join(records, "\r\n")));
+                   fmt::format("{}\r\n", fmt::join(records, "\r\n")));
     store().setString(key::heroWeapon(0), "sword");
     markQuestDone(story::kAlchemist);
 }
