@@ -15,6 +15,16 @@ void blockTouchesBehind(Node* screen, float gameViewBottom) {
     input().listen(blocker, std::move(handlers));
 }
 
+/// Nor may a finger that was already down there click when it lifts.
+void dropFingersOn(Node* node) {
+    if (auto* widget = dynamic_cast<Widget*>(node); widget && widget->isTouchEnabled()) {
+        widget->setTouchEnabled(false);
+        widget->setTouchEnabled(true);
+    }
+    for (Node* child : node->children())
+        dropFingersOn(child);
+}
+
 /// The menu and bag buttons lie where a screen has its B badge.
 void setOpacities(const RefList<Button>& buttons, int opacity) {
     for (Button* button : buttons)
@@ -48,7 +58,10 @@ Node* HudLayer::openScreen(const std::string& layoutFile, ScreenStyle style) {
 
 void HudLayer::setAsPopup(Node* screen) {
     game().getWorld()->savePlayerHp();
-    if (!m_popupStack.empty()) {
+    if (m_popupStack.empty()) {
+        std::ranges::for_each(m_menuButtons, dropFingersOn);
+    } else {
+        dropFingersOn(m_popupStack.back());
         m_savedSelectors.emplace_back(m_currentSelector.get());
         m_savedItems.emplace_back(m_currentItem.get());
     }

@@ -88,6 +88,24 @@ TEST_F(PopupStack, TheDeathPopupOutlastsTheIndicator) {
     EXPECT_TRUE(hud().m_deadPopup);
 }
 
+TEST_F(PopupStack, AFingerThatLiftsUnderANewScreenClicksNothing) {
+    start();
+    const auto holdWhilePressing = [this](const Node* button, Key key) {
+        const Vec2 point = button->screenBox().centre();
+        touch(TouchPhase::Began, point);
+        press(key);
+        touch(TouchPhase::Ended, point);
+    };
+    holdWhilePressing(hud().m_menuButtons.back(), kStart);
+    EXPECT_EQ(openScreens(), 1);
+    holdWhilePressing(need("btnMenu10"), kA);
+    EXPECT_EQ(openScreens(), 2);
+
+    press(kB);
+    tap("btnMenu10");
+    EXPECT_TRUE(hud().m_settingPopup);
+}
+
 TEST_F(PopupStack, AToastReplacesTheLastOneAndSinksAway) {
     start();
     hud().showInstanceMessage("first", 5);
