@@ -96,8 +96,7 @@ void checkAtRest() {
     require(game().heldDirection() == Direction::None && !game().m_aHeld && !game().m_bHeld,
             "a button stays held");
     for (const Button* button : hud()->m_menuButtons)
-        require(button->hasActions() || kDesignSize.height - button->y() < kGameViewHeight,
-                "the menu buttons are gone");
+        require(button->hasActions() || button->y() > 0, "the menu buttons are gone");
 }
 
 /// What a player would press to get on.
@@ -118,6 +117,7 @@ void checkScene() {
     const auto& screens = hud()->m_popupStack;
     require(hud()->m_currentPopup == (screens.empty() ? nullptr : screens.back().get()),
             "the top screen is not the current one");
+    require(screens.empty() || !hud()->m_letterboxTop, "a screen has opened over a talk");
     for (const Node* screen : screens)
         require(screen->parent(), "a screen that is gone is still on the stack");
 }

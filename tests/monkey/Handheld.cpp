@@ -13,8 +13,9 @@ void collect(Node* node, std::vector<Node*>& nodes) {
 
 } // namespace
 
-Handheld::Handheld(const std::filesystem::path& saveFolder, const std::string& language)
-    : m_options{.saveFolder = saveFolder, .language = language} {
+Handheld::Handheld(const std::filesystem::path& saveFolder, desktop::Options options)
+    : m_options(std::move(options)) {
+    m_options.saveFolder = saveFolder;
     restart();
 }
 

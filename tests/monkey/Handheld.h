@@ -19,7 +19,7 @@ inline constexpr int kFramesPerSecond = 50;
 /// The game on one save, as a player has it: it can be switched off and on again, and its clock runs on.
 class Handheld {
 public:
-    explicit Handheld(const std::filesystem::path& saveFolder, const std::string& language = "en");
+    explicit Handheld(const std::filesystem::path& saveFolder, desktop::Options options = {});
 
     /// Starts the program again, and leaves it at the logo.
     void restart();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFramesBetweenDrawings = 50;
 constexpr int kFramesBetweenAudits = 10;
+constexpr int kHabit = 6;
 
 bool isOnScreen() {
     return hud() && hud()->m_currentPopup;
@@ -39,6 +40,7 @@ const Monkey::Move Monkey::kMoves[] = {
     {"mash",       &Monkey::mashKeys,       15,   10,   20},
     {"finger",     &Monkey::moveFinger,     25,   20,   25},
     {"tap",        &Monkey::tapWidget,       6,   60,   10},
+    {"hold",       &Monkey::holdWidget,      6,    8,    4},
     {"screen",     &Monkey::workScreen,      0,  120,    0},
     {"open",       &Monkey::openScreen,      8,    0,    3},
     {"listen",     &Monkey::listen,          0,    0,   50},
@@ -56,7 +58,11 @@ const Monkey::Move Monkey::kMoves[] = {
 // clang-format on
 
 Monkey::Monkey(Handheld& handheld, Dice& dice, Coverage& coverage, Save save)
-    : m_handheld(handheld), m_dice(dice), m_coverage(coverage), m_save(save) {
+    : m_handheld(handheld),
+      m_dice(dice),
+      m_coverage(coverage),
+      m_save(save),
+      m_habit(&kMoves[dice.below(std::ssize(kMoves))]) {
     m_handheld.afterFrame = [this] { watchFrame(); };
 }
 
@@ -87,11 +93,12 @@ void Monkey::makeMove() {
         return m_handheld.press(kB);
 
     const auto weight = isOnScreen() ? &Move::onScreen : isInPlay() ? &Move::inPlay : &Move::inTalk;
+    const auto weightOf = [&](const Move& move) { return move.*weight * (&move == m_habit ? kHabit : 1); };
     int total = 0;
     for (const Move& move : kMoves)
-        total += move.*weight;
+        total += weightOf(move);
     const Move* move = kMoves;
-    for (int roll = m_dice.below(total); (roll -= move->*weight) >= 0;)
+    for (int roll = m_dice.below(total); (roll -= weightOf(*move)) >= 0;)
         ++move;
 
     log::info("monkey: frame {}, {}", m_handheld.frames(), move->name);
@@ -109,8 +116,8 @@ Key Monkey::anyKey() {
 
 Vec2 Monkey::anyPoint() {
     if (!hud() || m_dice.oneIn(6))
-        return {m_dice.below(static_cast<int>(kDesignSize.width)),
-                m_dice.below(static_cast<int>(kDesignSize.height))};
+        return {m_dice.below(static_cast<int>(director().winSize().width)),
+                m_dice.below(static_cast<int>(director().winSize().height))};
     if (const auto buttons = buttonsUnder(hud()); !buttons.empty() && m_dice.oneIn(2))
         return m_dice.pick(buttons)->screenBox().centre();
     if (m_dice.oneIn(2))
@@ -118,6 +125,11 @@ Vec2 Monkey::anyPoint() {
     constexpr int kStickReach = 120;
     return hud()->m_joystickBase->position() +
            Vec2{m_dice.between(-kStickReach, kStickReach), m_dice.between(-kStickReach, kStickReach)};
+}
+
+Vec2 Monkey::anyWidget() {
+    const auto buttons = isOnScreen() ? buttonsUnder(hud()->m_currentPopup) : std::vector<Node*>{};
+    return buttons.empty() ? anyPoint() : m_dice.pick(buttons)->screenBox().centre();
 }
 
 void Monkey::pressKey() {
@@ -150,9 +162,16 @@ void Monkey::moveFinger() {
     m_handheld.run(m_dice.below(4));
 }
 
+void Monkey::holdWidget() {
+    const Touch thumb{static_cast<int>(m_fingers.size()), anyWidget()};
+    input().touch(TouchPhase::Began, thumb);
+    for (int moves = m_dice.between(1, 3); moves > 0; --moves)
+        makeMove();
+    input().touch(TouchPhase::Ended, thumb);
+}
+
 void Monkey::tapWidget() {
-    const auto buttons = isOnScreen() ? buttonsUnder(hud()->m_currentPopup) : std::vector<Node*>{};
-    const Vec2 point = buttons.empty() ? anyPoint() : m_dice.pick(buttons)->screenBox().centre();
+    const Vec2 point = anyWidget();
     for (int taps = m_dice.between(1, 2); taps > 0; --taps)
         m_handheld.tap(point);
 }

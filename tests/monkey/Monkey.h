@@ -32,6 +32,7 @@ private:
     void mashKeys();
     void moveFinger();
     void tapWidget();
+    void holdWidget();
     void workScreen();
     void openScreen();
     void listen();
@@ -56,11 +57,15 @@ private:
 
     Key anyKey();
     Vec2 anyPoint();
+    /// Of the top screen, if there is one.
+    Vec2 anyWidget();
 
     Handheld& m_handheld;
     Dice& m_dice;
     Coverage& m_coverage;
     Save m_save;
+    /// Each monkey overdoes one move.
+    const Move* m_habit;
     std::array<std::optional<Vec2>, 3> m_fingers;
 };
 

@@ -1,4 +1,4 @@
-// Each seed is one game: a save, a language and every move. To play other seeds, or one of them again:
+// Each seed is one game: a device, a save and every move. To play other seeds, or one of them again:
 //
 //     ZORP_SEED=4711 ZORP_SEEDS=1 build/bin/test-monkey --gtest_filter='MonkeyTest.Plays*'
 //
@@ -16,6 +16,16 @@
 namespace zorp::monkey {
 namespace {
 
+desktop::Options anyDevice(Dice& dice) {
+    constexpr auto kDeadServer = "http://127.0.0.1:1";
+    desktop::Options options{.language = dice.pick({"en", "ko"})};
+    if (dice.oneIn(8))
+        options.addresses.serverUrl = kDeadServer;
+    if (dice.oneIn(4))
+        options.window = dice.pick({Size{1080, 2400}, Size{1920, 1080}});
+    return options;
+}
+
 class MonkeyTest : public testing::Test {
 protected:
     void playSeeds(int usualCount, const std::function<void(Handheld&, Dice&)>& play) {
@@ -27,7 +37,7 @@ protected:
             fmt::print(stderr, "seed {}\n", seed);
             Dice dice(seed);
             const TempFolder folder;
-            Handheld handheld(folder.path(), dice.pick({"en", "ko"}));
+            Handheld handheld(folder.path(), anyDevice(dice));
             try {
                 startSomewhere(dice);
                 play(handheld, dice);

@@ -117,10 +117,8 @@ std::string saveStory(Dice& dice, int level, Inventory& bag) {
 std::string saveFinale(Dice& dice) {
     for (int event = 0; event < story::kDragon; ++event)
         store().setBool(key::questDone(event), event != kAfterTheCredits);
-    if (dice.oneIn(3))
-        return std::string(room::kJohn);
-    if (dice.oneIn(2))
-        return std::string(room::kAfterlife);
+    if (!dice.oneIn(3))
+        return std::string(dice.pick({room::kJohn, room::kAfterlife}));
     markQuestDone(story::kFairysSecret);
     store().setBool(key::questDone(story::kSpring), dice.oneIn(2));
     return std::string(room::kStart);
