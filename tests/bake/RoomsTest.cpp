@@ -115,6 +115,19 @@ TEST_F(Rooms, BakeToTheIdsAndPicturesThatTheGameReads) {
     EXPECT_THAT(residents.at("1_0_0"), ElementsAre("goblin", "smith"));
 }
 
+TEST_F(Rooms, TheSurroundCarriesWallsAndDoorwaysOnForSixTiles) {
+    bake({{"1_0_0", {{{15, 3}, ">"}}, "surround stone"}, {"1_1_0", {{{0, 3}, ">"}}}});
+    const auto at = [&](const char* name, int x, int y) {
+        return layer("stage1_0_0.tmx", name).at(y * kRoomTiles + x);
+    };
+    // That layer's tile (7, 11) lies on the door.
+    EXPECT_EQ(at("north_east", 7, 11), 0);
+    EXPECT_EQ(at("north_east", 13, 11), at("stage_high", 1, 1));
+    EXPECT_EQ(at("north_east", 13, 10), at("stage", 0, 0));
+    EXPECT_EQ(at("north_east", 14, 10), 0);
+    EXPECT_THAT(asset("stage1_1_0.tmx"), testing::Not(HasSubstr("surround")));
+}
+
 TEST_F(Rooms, OnlyTheEvilTreesRoomsGetTwentyMarkers) {
     bake({{"0_3_2"}, {"0_3_4"}});
     EXPECT_EQ(std::ranges::count(layer("stage0_3_2.tmx", "deco"), 88), 20);

@@ -37,6 +37,18 @@ TEST_F(AssetsTest, AMapsPictureIsFreedWithTheMap) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(AssetsTest, AGroupOfOffsetLayersLiesBehindTheMapsOwn) {
+    std::string text = tmx(R"(width="1" height="1")", "1");
+    text.insert(text.find("<layer"), R"(<group name="surround">
+        <layer name="woods" offsetx="-8" offsety="8"><data encoding="csv">2</data></layer>
+        <imagelayer name="shade" offsety="-4"><image source="../res/tiles.png"/></imagelayer></group>)");
+    TileMap* map = TileMap::parse(text);
+    EXPECT_EQ(map->layer("stage")->zOrder(), 0);
+    EXPECT_EQ(map->need("surround")->zOrder(), -1);
+    EXPECT_EQ(map->need("surround")->need("woods")->position(), Vec2(-8, -8));
+    EXPECT_EQ(map->need("surround")->need("shade")->boundingBox().top(), 12);
+}
+
 TEST_F(AssetsTest, ALayoutIsBuiltThroughItsStylesAndRepeats) {
     assets.write("Styles.csb",
                  R"({"base": {"type": "Text", "scale": 2}, "entry": {"style": "base", "touch": true}})");

@@ -6,12 +6,15 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <filesystem>
 
 namespace engine {
 namespace {
 
 constexpr int kLargestMeasure = 1024;
 constexpr int kLargestId = 1 << 20;
+/// Groups are scenery: they lie behind the map's own layers and leave their order alone.
+constexpr int kGroupOrder = -1;
 
 int measure(pugi::xml_node node, const char* name, int least = 1, int most = kLargestMeasure) {
     const int value = node.attribute(name).as_int();
@@ -59,6 +62,41 @@ std::vector<int> readIds(pugi::xml_node layer, int count) {
     return ids;
 }
 
+/// Gives the node the name, visibility and offset that every kind of layer has.
+Node* describe(Node* layer, pugi::xml_node node) {
+    layer->setName(node.attribute("name").value());
+    layer->setVisible(node.attribute("visible").as_bool(true));
+    layer->setPosition(layer->position() +
+                       Vec2(node.attribute("offsetx").as_int(), -node.attribute("offsety").as_int()));
+    return layer;
+}
+
+Node* readTileLayer(pugi::xml_node node, const TileMap& map, const std::shared_ptr<const Tileset>& tileset) {
+    const int count = map.columns() * map.rows();
+    return describe(make<TileLayer>(tileset, map.columns(), map.rows(), readIds(node, count)), node);
+}
+
+Node* readImageLayer(pugi::xml_node node, const TileMap& map) {
+    // The path starts from the map's folder, but the game finds its files by name.
+    const std::filesystem::path source = node.child("image").attribute("source").value();
+    auto* image = make<Sprite>(source.filename().string());
+    image->setAnchor({0, 1});
+    image->setPosition({0, map.contentSize().height});
+    return describe(image, node);
+}
+
+Node* readGroup(pugi::xml_node node, const TileMap& map, const std::shared_ptr<const Tileset>& tileset) {
+    auto* group = make<Node>();
+    for (const auto member : node.children()) {
+        const std::string_view kind = member.name();
+        if (kind == "layer")
+            group->addChild(readTileLayer(member, map, tileset));
+        else if (kind == "imagelayer")
+            group->addChild(readImageLayer(member, map));
+    }
+    return describe(group, node);
+}
+
 } // namespace
 
 TileMap* TileMap::load(const std::string& file) {
@@ -81,13 +119,10 @@ TileMap* TileMap::parse(std::string_view tmx) {
         {map->m_columns * map->m_tileset->tileWidth, map->m_rows * map->m_tileset->tileHeight});
 
     int z = 0;
-    for (const auto node : root.children("layer")) {
-        auto* layer = make<TileLayer>(map->m_tileset, map->m_columns, map->m_rows,
-                                      readIds(node, map->m_columns * map->m_rows));
-        layer->setName(node.attribute("name").value());
-        layer->setVisible(node.attribute("visible").as_bool(true));
-        map->addChild(layer, z++);
-    }
+    for (const auto node : root.children("layer"))
+        map->addChild(readTileLayer(node, *map, map->m_tileset), z++);
+    for (const auto node : root.children("group"))
+        map->addChild(readGroup(node, *map, map->m_tileset), kGroupOrder);
     return map;
 }
 

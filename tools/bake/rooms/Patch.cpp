@@ -9,22 +9,28 @@ namespace {
 constexpr Cell kShadowOffset{2, 3};
 
 /// Smooth noise from -1 to 1, in thousandths. Whole numbers keep it the same on every processor.
-int wander(int x, int y, std::uint32_t seed) {
-    constexpr int kSpan = 7;
+int wander(const Terrain& terrain, char key, int x, int y) {
+    constexpr int kSpan = 8;
     const auto corner = [&](int right, int down) {
-        return static_cast<int>(scramble(x / kSpan + right, y / kSpan + down, seed) % 2001) - 1000;
+        const auto luck = terrain.luck((x / kSpan + right) * kSpan, (y / kSpan + down) * kSpan, key);
+        return static_cast<int>(luck % 2001) - 1000;
     };
     const auto mix = [](int from, int to, int at) { return from + (to - from) * (at % kSpan) / kSpan; };
     return mix(mix(corner(0, 0), corner(1, 0), x), mix(corner(0, 1), corner(1, 1), x), y);
 }
 
-/// Which cells of a room belong to a symbol's patch.
+/// Which of the nine cells round one cell belong to a patch.
 class Footprint {
 public:
-    Footprint(const Room& room, char key) : m_rows(room.height()) {
-        for (const Cell cell : room.cells())
-            m_cells[cell.y][cell.x] = room.symbolAt(cell).key == key || room.beneath(cell) == key;
+    Footprint(const Terrain& terrain, char key, Cell centre) {
+        for (int y = -1; y <= 1; ++y)
+            for (int x = -1; x <= 1; ++x)
+                if (terrain.hasPatch(centre + Cell{x, y}, key))
+                    m_cells.push_back(centre + Cell{x, y});
     }
+
+    bool isEmpty() const { return m_cells.empty(); }
+    bool isFull() const { return m_cells.size() == 9; }
 
     /// How many pixels of the square round (x, y) lie on those cells. The radius is at most a tile.
     int areaAround(int x, int y, int radius) const {
@@ -33,38 +39,43 @@ public:
                                    std::max(centre - radius, tile * kTileSize));
         };
         int area = 0;
-        for (int row = y / kTileSize - 1; row <= y / kTileSize + 1; ++row)
-            for (int column = x / kTileSize - 1; column <= x / kTileSize + 1; ++column)
-                if (m_cells[std::clamp(row, 0, m_rows - 1)][std::clamp(column, 0, kRoomTiles - 1)])
-                    area += overlap(x, column) * overlap(y, row);
+        for (const Cell cell : m_cells)
+            area += overlap(x, cell.x) * overlap(y, cell.y);
         return area;
     }
 
 private:
-    int m_rows;
-    bool m_cells[kRoomTiles][kRoomTiles]{};
+    std::vector<Cell> m_cells;
 };
 
 } // namespace
 
-Patch::Patch(const Room& room, const Symbol& symbol)
-    : m_look(symbol.look), m_height(room.height() * kTileSize) {
-    const Footprint footprint(room, symbol.key);
-    const std::uint32_t seed = room.seed() + static_cast<std::uint32_t>(symbol.key);
+Patch::Patch(const Terrain& terrain, const Symbol& symbol)
+    : m_look(symbol.look),
+      m_width(terrain.columns() * kTileSize),
+      m_height(terrain.rows() * kTileSize),
+      m_covered(m_width * m_height) {
     const int radius = std::min(m_look.round, kTileSize);
     const int side = 2 * radius + 1;
     // A pixel belongs when more than half of its surroundings do, which rounds inner and outer corners alike.
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < kRoomPixels; ++x) {
-            const int area = footprint.areaAround(x, y, radius);
-            const int drift =
-                area > 0 && area < side * side ? side * m_look.rough * wander(x, y, seed) / 1000 : 0;
-            m_covered.push_back(2 * (area + drift) > side * side);
-        }
+    const auto belongs = [&](const Footprint& footprint, int x, int y) {
+        const int area = footprint.areaAround(x, y, radius);
+        const bool nearEdge = area > 0 && area < side * side;
+        const int drift = nearEdge ? side * m_look.rough * wander(terrain, symbol.key, x, y) / 1000 : 0;
+        return 2 * (area + drift) > side * side;
+    };
+    for (const Cell cell : terrain.cells()) {
+        const Footprint footprint(terrain, symbol.key, cell);
+        if (footprint.isEmpty())
+            continue;
+        for (int y = cell.y * kTileSize; y < (cell.y + 1) * kTileSize; ++y)
+            for (int x = cell.x * kTileSize; x < (cell.x + 1) * kTileSize; ++x)
+                m_covered[y * m_width + x] = footprint.isFull() || belongs(footprint, x, y);
+    }
 }
 
 bool Patch::covers(int x, int y) const {
-    return m_covered[std::clamp(y, 0, m_height - 1) * kRoomPixels + std::clamp(x, 0, kRoomPixels - 1)];
+    return m_covered[std::clamp(y, 0, m_height - 1) * m_width + std::clamp(x, 0, m_width - 1)];
 }
 
 int Patch::depth(int x, int y, Cell step, int limit) const {
@@ -76,7 +87,7 @@ int Patch::depth(int x, int y, Cell step, int limit) const {
 
 void Patch::paint(Image& canvas) const {
     for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < kRoomPixels; ++x)
+        for (int x = 0; x < m_width; ++x)
             if (covers(x, y))
                 paintPixel(canvas, x, y);
             else if (covers(x - kShadowOffset.x, y - kShadowOffset.y))

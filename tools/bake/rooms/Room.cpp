@@ -61,10 +61,11 @@ void Room::readLine(const Line& line, const fs::path& legends, const Gallery& ga
         readLandmark(Landmark::Height::Flat, arguments, gallery);
     } else if (arguments.accept("put")) {
         readLandmark(Landmark::Height::Standing, arguments, gallery);
-    } else if (arguments.accept("finish")) {
-        readLandmark(Landmark::Height::Finish, arguments, gallery);
     } else if (arguments.accept("roof")) {
         readLandmark(Landmark::Height::Roof, arguments, gallery);
+    } else if (arguments.accept("surround")) {
+        m_surroundShade = arguments.word();
+        gallery.image(*m_surroundShade, line);
     } else if (arguments.accept("overview")) {
         m_overview = arguments.integer();
     } else if (!m_legend.define(arguments, gallery)) {

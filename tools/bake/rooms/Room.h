@@ -17,9 +17,8 @@ struct RoomId {
 
 /// A picture at a fixed place, in pixels from the top left.
 struct Landmark {
-    /// Flat on the ground, standing among the trees, over all of them, or on the layer that fades over the
-    /// hero.
-    enum class Height { Flat, Standing, Finish, Roof };
+    /// Flat on the ground, standing among the trees, or on the layer that fades over the hero.
+    enum class Height { Flat, Standing, Roof };
 
     Height height = Height::Flat;
     const Image* image = nullptr;
@@ -44,6 +43,8 @@ public:
 
     const Legend& legend() const { return m_legend; }
     const std::vector<Landmark>& landmarks() const { return m_landmarks; }
+    /// The name of the picture that dims the surround; empty for a room without a surround.
+    const std::optional<std::string>& surroundShade() const { return m_surroundShade; }
     /// A picture that the room cannot be baked without.
     const Image& picture(std::string_view name, const Gallery& gallery) const;
 
@@ -77,6 +78,7 @@ private:
     std::string m_name;
     std::optional<RoomId> m_id;
     std::optional<int> m_overview;
+    std::optional<std::string> m_surroundShade;
     Legend m_legend;
     std::vector<Landmark> m_landmarks;
     std::vector<Line> m_rows;

@@ -1,6 +1,6 @@
 #include "bake/rooms/TileMap.h"
 
-#include "bake/rooms/Scenery.h"
+#include "bake/rooms/Terrain.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -26,34 +26,35 @@ int indexOf(Cell cell) {
     return cell.y * kRoomTiles + cell.x;
 }
 
-std::string layerXml(std::string_view name, std::span<const int> ids) {
+std::string layerXml(std::string_view name, std::span<const int> ids, Cell offset = {}) {
     std::vector<std::string> rows;
     for (std::size_t first = 0; first < ids.size(); first += kRoomTiles)
         rows.push_back(fmt::to_string(fmt::join(ids.subspan(first, kRoomTiles), ",")));
-    return fmt::format(R"( <layer name="{}" width="{}" height="{}">
+    return fmt::format(R"( <layer name="{}" width="{}" height="{}" offsetx="{}" offsety="{}">
   <data encoding="csv">
 {}
   </data>
  </layer>
 )",
-                       name, kRoomTiles, rows.size(), fmt::join(rows, ",\n"));
+                       name, kRoomTiles, rows.size(), offset.x * kTileSize, offset.y * kTileSize,
+                       fmt::join(rows, ",\n"));
 }
 
 } // namespace
 
-TileMap::TileMap(const Room& room, const Image& scenery, const Gallery& gallery)
-    : m_rows(scenery.height() / kTileSize),
+TileMap::TileMap(const Room& room, const Scenery& scenery, const Gallery& gallery)
+    : m_rows(scenery.room.height() / kTileSize),
       m_tiles(kReservedIds, Image(kTileSize, kTileSize)),
       m_stage(m_rows * kRoomTiles),
       m_deco(m_stage),
       m_unit(m_stage),
       m_high(m_stage),
       m_cover(m_stage) {
-    Image roofs(scenery.width(), scenery.height());
+    Image roofs(scenery.room.width(), scenery.room.height());
     paintLandmarks(roofs, room, Landmark::Height::Roof);
     for (int y = 0; y < m_rows; ++y)
         for (int x = 0; x < kRoomTiles; ++x) {
-            placeTerrain(room, scenery, {x, y});
+            placeTerrain(room, scenery.room, {x, y});
             m_cover[indexOf({x, y})] = cut(roofs, {x, y});
         }
 
@@ -63,6 +64,34 @@ TileMap::TileMap(const Room& room, const Image& scenery, const Gallery& gallery)
             if (thing->kind == Thing::Kind::Door)
                 m_tiles[thing->code - 1] = room.picture("doorArrow", gallery);
         }
+    if (room.surroundShade())
+        m_surroundXml = surroundXml(room, scenery.surrounded, gallery);
+}
+
+/// A layer is as large as its map, so the surround takes four, each centred on a corner of the room.
+std::string TileMap::surroundXml(const Room& room, const Image& surrounded, const Gallery& gallery) {
+    constexpr int kHalf = kRoomTiles / 2;
+    constexpr std::pair<std::string_view, Cell> kQuarters[] = {{"north_west", {-kHalf, -kHalf}},
+                                                               {"north_east", {kHalf, -kHalf}},
+                                                               {"south_west", {-kHalf, kHalf}},
+                                                               {"south_east", {kHalf, kHalf}}};
+    std::string layers;
+    for (const auto& [name, offset] : kQuarters) {
+        Layer ids(m_stage.size());
+        for (const Cell cell : room.cells())
+            if (!room.contains(cell + offset))
+                ids[indexOf(cell)] = cut(surrounded, cell + offset + Cell{kSurroundTiles, kSurroundTiles});
+        layers += layerXml(name, ids, offset);
+    }
+    const Image& shade = room.picture(*room.surroundShade(), gallery);
+    return fmt::format(R"( <group name="surround">
+{} <imagelayer name="shade" offsetx="{}" offsety="{}">
+  <image source="../res/{}.png" width="{}" height="{}"/>
+ </imagelayer>
+ </group>
+)",
+                       layers, (kRoomPixels - shade.width()) / 2, (m_rows * kTileSize - shade.height()) / 2,
+                       *room.surroundShade(), shade.width(), shade.height());
 }
 
 /// Only a few ids are walkable, so open ground gets a blank one and has its picture in the layer above.
@@ -110,7 +139,7 @@ std::string TileMap::tmx(const std::string& tilesetFile) const {
 )",
                     kRoomTiles, m_rows, kTileSize, 2 * kMargin, kMargin, tilesetRows() * kColumns, kColumns,
                     tilesetFile, kColumns * kPitch, tilesetRows() * kPitch);
-    xml += layerXml("stage", m_stage) + layerXml("deco", m_deco) + layerXml("unit", m_unit) +
+    xml += m_surroundXml + layerXml("stage", m_stage) + layerXml("deco", m_deco) + layerXml("unit", m_unit) +
            layerXml("stage_high", m_high);
     if (std::ranges::max(m_cover) > 0)
         xml += layerXml("stage_cover", m_cover);

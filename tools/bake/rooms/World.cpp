@@ -2,7 +2,6 @@
 
 #include "bake/rooms/Checks.h"
 #include "bake/rooms/Preview.h"
-#include "bake/rooms/Scenery.h"
 #include "bake/rooms/TileMap.h"
 #include "bake/rooms/WorldMap.h"
 
@@ -18,10 +17,10 @@ World::World(const Oven& oven, const Gallery& gallery) : m_gallery(gallery) {
     checkRooms(m_rooms);
 
     for (const Room& room : m_rooms)
-        m_sceneries.push_back(room.overview() ? Image() : paintScenery(room));
+        m_sceneries.push_back(room.overview() ? Scenery() : paintScenery(room));
     for (std::size_t i = 0; i < m_rooms.size(); ++i)
         if (m_rooms[i].overview())
-            m_sceneries[i] = paintWorldMap(m_rooms[i], m_rooms, m_sceneries, gallery);
+            m_sceneries[i].room = paintWorldMap(m_rooms[i], m_rooms, m_sceneries, gallery);
 }
 
 std::map<std::string, std::set<std::string>> World::residents() const {
@@ -63,7 +62,7 @@ void World::writeContactSheets(const fs::path& folder) const {
         const std::string name = id ? fmt::format("rooms-{}.png", id->map) : "rooms-scenes.png";
         Image& sheet =
             sheets.try_emplace(name, kAreaRooms * kPitch, kAreaRooms * kPitch, kBackdrop).first->second;
-        sheet.blit(preview(m_rooms[i], m_sceneries[i], m_gallery), place.x * kPitch, place.y * kPitch);
+        sheet.blit(preview(m_rooms[i], m_sceneries[i].room, m_gallery), place.x * kPitch, place.y * kPitch);
     }
     for (const auto& [name, sheet] : sheets)
         writeFile(folder / name, sheet.scaled(kScale).toPng());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/rooms/Room.h"
+#include "bake/rooms/Scenery.h"
 
 #include <set>
 
@@ -24,7 +24,7 @@ private:
     const Gallery& m_gallery;
     std::vector<Room> m_rooms;
     /// One for each room.
-    std::vector<Image> m_sceneries;
+    std::vector<Scenery> m_sceneries;
 };
 
 } // namespace bake

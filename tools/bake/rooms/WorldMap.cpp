@@ -1,7 +1,5 @@
 #include "bake/rooms/WorldMap.h"
 
-#include "bake/rooms/Scenery.h"
-
 #include <algorithm>
 
 namespace bake {
@@ -43,7 +41,7 @@ void blitCentred(Image& canvas, const Image& image, Cell centre) {
 
 } // namespace
 
-Image paintWorldMap(const Room& map, const std::vector<Room>& rooms, const std::vector<Image>& sceneries,
+Image paintWorldMap(const Room& map, const std::vector<Room>& rooms, const std::vector<Scenery>& sceneries,
                     const Gallery& gallery) {
     const Image& frame = map.picture("mapRoomFrame", gallery);
     const Image& way = map.picture("mapWay", gallery);
@@ -53,7 +51,7 @@ Image paintWorldMap(const Room& map, const std::vector<Room>& rooms, const std::
     paintLandmarks(canvas, map, Landmark::Height::Flat);
     for (std::size_t i = 0; i < rooms.size(); ++i)
         if (isShown(rooms[i])) {
-            blitCentred(canvas, miniature(sceneries[i]), spotOf(*rooms[i].id()));
+            blitCentred(canvas, miniature(sceneries[i].room), spotOf(*rooms[i].id()));
             blitCentred(canvas, frame, spotOf(*rooms[i].id()));
         }
     for (const Room& room : rooms) {

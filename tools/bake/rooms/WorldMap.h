@@ -1,12 +1,12 @@
 #pragma once
 
-#include "bake/rooms/Room.h"
+#include "bake/rooms/Scenery.h"
 
 namespace bake {
 
 /// The map of one area: a miniature of each of its rooms, joined where doors join them. `sceneries` holds the
 /// rooms' pictures, in their order.
-Image paintWorldMap(const Room& map, const std::vector<Room>& rooms, const std::vector<Image>& sceneries,
+Image paintWorldMap(const Room& map, const std::vector<Room>& rooms, const std::vector<Scenery>& sceneries,
                     const Gallery& gallery);
 
 } // namespace bake
