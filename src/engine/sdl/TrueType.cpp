@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace {
 
 /// Metrics come in whole pixels; at this size that is fine enough to serve for every other.
 constexpr int kMeasuringSize = 1024;
+/// In ems. A comma that hangs less far than this passes for a full stop, and is given that much more tail.
+constexpr float kCommaTail = 0.1f;
 
 using FontHandle = sdl::Handle<TTF_Font, TTF_CloseFont>;
 
@@ -59,6 +62,24 @@ Coverage cropToInk(const SDL_Surface& surface, SDL_Point pen) {
     return coverage;
 }
 
+/// Draws the glyph again at every step of a stroke that goes down by that many pixels, leaning left.
+Coverage dragDown(const Coverage& glyph, int pixels) {
+    constexpr float kLean = 0.4f;
+    const int reach = static_cast<int>(std::ceil(kLean * static_cast<float>(pixels)));
+    Coverage dragged{glyph.left - reach, glyph.top, glyph.width + reach, glyph.height + pixels};
+    dragged.ink.resize(static_cast<std::size_t>(dragged.width) * dragged.height);
+    for (int step = 0; step <= pixels; ++step) {
+        const int right = reach - static_cast<int>(std::lround(kLean * static_cast<float>(step)));
+        for (int y = 0; y < glyph.height; ++y) {
+            for (int x = 0; x < glyph.width; ++x) {
+                std::uint8_t& ink = dragged.ink[(y + step) * dragged.width + x + right];
+                ink = std::max(ink, glyph.ink[y * glyph.width + x]);
+            }
+        }
+    }
+    return dragged;
+}
+
 class TrueType final : public Typeface {
 public:
     bool load(const std::filesystem::path& file) {
@@ -69,6 +90,7 @@ public:
         TTF_SetFontHinting(m_ruler.get(), TTF_HINTING_NONE);
         TTF_SetFontHinting(m_pen.get(), TTF_HINTING_NONE);
         m_capHeight = toEms(metricsOf(m_ruler.get(), U'H').top);
+        m_hasStubbyComma = toEms(-metricsOf(m_ruler.get(), U',').bottom) < kCommaTail;
         return true;
     }
 
@@ -95,7 +117,10 @@ public:
 
         TTF_SetFontOutline(font, outline);
         const sdl::Surface surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
-        return surface ? cropToInk(*surface, pen) : Coverage{};
+        Coverage glyph = surface ? cropToInk(*surface, pen) : Coverage{};
+        if (code == U',' && m_hasStubbyComma)
+            return dragDown(glyph, static_cast<int>(std::ceil(kCommaTail * static_cast<float>(pixelsPerEm))));
+        return glyph;
     }
 
 private:
@@ -105,6 +130,7 @@ private:
     FontHandle m_ruler;
     FontHandle m_pen;
     float m_capHeight = 0;
+    bool m_hasStubbyComma = false;
     std::unordered_map<char32_t, std::optional<float>> m_advances;
 };
 
