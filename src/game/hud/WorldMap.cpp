@@ -12,8 +12,12 @@ constexpr float kMapBottom = 0.75f * kDesignSize.height - 370;
 
 void markHero(TileMap* map, RoomId room) {
     const auto type = static_cast<UnitType>(store().getInt(key::kLastCharacter));
-    map->addChild(EnemyBase::createFigure(type, "adin", "adin_idle_front_0.png"), 10)
-        ->setPosition(HelloWorld::spotOnWorldMap(room));
+    const Vec2 spot = HelloWorld::spotOnWorldMap(room);
+    // A quest balloon in this room floats over his head instead of hiding him.
+    for (Node* balloon : map->children())
+        if (balloon->position() == spot)
+            balloon->setAnchor({0.5f, -0.5f});
+    map->addChild(EnemyBase::createFigure(type, "adin", "adin_idle_front_0.png"), 10)->setPosition(spot);
 }
 
 } // namespace
