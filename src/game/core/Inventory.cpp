@@ -10,6 +10,11 @@ bool isEmpty(const InventorySlot& slot) {
     return slot.count <= 0;
 }
 
+/// Only a damaged save has other names. Written back, they would shift the fields of every later slot.
+bool isSavable(std::string_view name) {
+    return name.find_first_of(",\"") == name.npos;
+}
+
 } // namespace
 
 std::span<InventorySlot> Inventory::occupied() {
@@ -108,9 +113,9 @@ void Inventory::parse(std::string_view text) {
     for (std::size_t index = 0; index < std::min(fields.size() / 3, m_slots.size()); ++index) {
         const auto triple = std::span(fields).subspan(3 * index);
         const int count = toInt(triple[2]);
+        const auto type = static_cast<InventorySlotType>(toInt(triple[0]));
         m_slots[index] =
-            count > 0 ? InventorySlot{static_cast<InventorySlotType>(toInt(triple[0])), triple[1], count}
-                      : InventorySlot{};
+            count > 0 && isSavable(triple[1]) ? InventorySlot{type, triple[1], count} : InventorySlot{};
     }
     // A gap would hide the items behind it, and the next save would drop them.
     arrange();

@@ -65,6 +65,7 @@ TEST_F(InventoryTest, ADamagedSaveKeepsEveryWholeItem) {
     EXPECT_EQ(saved(loaded("")), "");
     EXPECT_EQ(saved(loaded("1,stone,3,0,sword")), "1,stone,3");
     EXPECT_EQ(saved(loaded("1,stone,0,1,iron,-4,1,gold,lots,1,wood,2")), "1,wood,2");
+    EXPECT_EQ(saved(loaded(R"(1,"st,one",3,1,""iron,4,1,wood,2)")), "1,wood,2");
 
     std::string overlong;
     for (int slot = 0; slot < 80; ++slot)
