@@ -7,7 +7,7 @@ namespace {
 using namespace engine;
 
 constexpr ControllerKeys kConsoleButtons{.b = Key::K, .start = Key::I, .select = Key::U};
-constexpr auto kIconPicture = "fairyFace.png";
+constexpr auto kIconPicture = "zorpvale_icon.png";
 
 int play(const desktop::Options& options) {
     desktop::Game game(options, openSpeaker());

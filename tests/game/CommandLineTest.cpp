@@ -58,6 +58,27 @@ TEST_F(CommandLineTest, AFailureToStartIsExplained) {
     }
 }
 
+TEST_F(CommandLineTest, TheInstalledGameRunsWhereverItIsMoved) {
+    // Naming the component spares the manifest of a real installation from this build.
+    const Outcome installed = run("'" ZORP_CMAKE_PROGRAM "' --install '" ZORP_BUILD_DIR
+                                  "' --component Unspecified --prefix \"$PWD/first\"");
+    ASSERT_EQ(installed.status, 0) << installed.errors;
+    const auto prefix = m_folder.path() / "moved here";
+    std::filesystem::rename(m_folder.path() / "first", prefix);
+
+    EXPECT_THAT(engine::readFile(prefix / "share/applications/zorpvale.desktop").value_or(""),
+                testing::AllOf(HasSubstr("\nExec=zorpvale\n"), HasSubstr("\nIcon=zorpvale\n")));
+    EXPECT_TRUE(exists(prefix / "share/icons/hicolor/256x256/apps/zorpvale.png"));
+
+    m_folder.write("play", R"(
+        PATH="$PWD/moved here/bin:$PATH" SDL_VIDEODRIVER=offscreen zorpvale --save-dir save --verbose 2>log &
+        timeout 60 sh -c 'until grep -qs -e "the scene is running" -e ^zorpvale: log; do sleep 0.1; done'
+        kill $! && wait $!)");
+    EXPECT_EQ(run("sh play").status, 0);
+    EXPECT_THAT(engine::readFile(m_folder.path() / "log").value(),
+                testing::AllOf(HasSubstr("the scene is running"), testing::Not(HasSubstr("error:"))));
+}
+
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndKeepsItsSave) {
     const Outcome first = run(kDriver + "--save-dir save --verbose", "set coinCount 12\nlaunch\nfly\nwait 1");
     EXPECT_EQ(first.status, 0);
