@@ -1,0 +1,64 @@
+#include "fuzz/EngineTarget.h"
+
+#include "desktop/InstalledFonts.h"
+
+namespace fuzz {
+using namespace engine;
+namespace fs = std::filesystem;
+namespace {
+
+class BlindCanvas : public Canvas {
+public:
+    void drawQuads(Texture&, const Transform&, std::span<const Quad>, Blend, Filter) override {}
+    void fillTriangles(const Transform&, std::span<const Vec2>, Color) override {}
+    void clip(const Rect&, const std::function<void()>& draw) override { draw(); }
+    void warp(int, int, const std::function<Vec2(Vec2)>&, const std::function<void()>& draw) override {
+        draw();
+    }
+    float pixelsPerPoint() const override { return 1; }
+};
+
+} // namespace
+
+EngineTarget::EngineTarget()
+    : m_runtime({.assetFolders = {ZORP_ASSETS_DIR}, .saveFolder = m_saves.path(), .frameSize = {750, 1334}}) {
+    desktop::useInstalledFonts();
+    for (const char* folder : {"UI", "res", "Logo", "tilemap"})
+        files().addSearchPath(folder);
+    pictures().loadAtlas("_zorpvale.plist");
+    m_filesAtStart = files();
+    m_picturesAtStart = pictures();
+}
+
+bool EngineTarget::feed(std::string_view input) {
+    bool accepted = true;
+    try {
+        read(input);
+    } catch (const std::runtime_error&) {
+        accepted = false;
+    }
+    Object::collect();
+
+    // The engine remembers every name that it could not find, and a fuzzer makes up millions.
+    constexpr std::size_t kMostMissing = 100;
+    if (files().missing().size() > kMostMissing) {
+        files() = m_filesAtStart;
+        pictures() = m_picturesAtStart;
+    }
+    return accepted;
+}
+
+Inputs EngineTarget::bakedFiles(std::string_view extension) {
+    Inputs contents;
+    for (const fs::path& file : fs::recursive_directory_iterator(ZORP_ASSETS_DIR))
+        if (file.extension() == extension)
+            contents.push_back(readFile(file).value());
+    return contents;
+}
+
+void EngineTarget::draw(Node& node) {
+    BlindCanvas canvas;
+    node.visit(canvas, {}, kWhite);
+}
+
+} // namespace fuzz
