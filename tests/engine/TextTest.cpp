@@ -43,6 +43,14 @@ TEST(Utf8, MalformedBytesAreLeftOut) {
     EXPECT_EQ(wellFormedUtf8("눈\xEA\xBD"), "눈");
 }
 
+TEST_F(TextTest, ASmallCommaHangsWellBelowAFullStop) {
+    const auto depthOf = [](char32_t code) {
+        const Coverage glyph = fonts().letter("", code, false).face->rasterise(code, 18, 0);
+        return glyph.height - glyph.top;
+    };
+    EXPECT_GE(depthOf(U',') - depthOf(U'.'), 2);
+}
+
 TEST_F(TextTest, LinesBreakBetweenWordsInBothLanguages) {
     EXPECT_THAT(linesOf(layOut("the long winter\nends", {.area = {widthOf("the long win"), 0}})),
                 ElementsAre(U"thelong", U"winter", U"ends"));

@@ -12,7 +12,8 @@ namespace {
 
 /// Metrics come in whole pixels; at this size that is fine enough to serve for every other.
 constexpr int kMeasuringSize = 1024;
-/// In ems. A comma that hangs less far than this passes for a full stop, and is given that much more tail.
+/// In ems. A comma shorter than this passes for a full stop, and is given more tail.
+constexpr float kShortestComma = 0.22f;
 constexpr float kCommaTail = 0.1f;
 
 using FontHandle = sdl::Handle<TTF_Font, TTF_CloseFont>;
@@ -90,7 +91,8 @@ public:
         TTF_SetFontHinting(m_ruler.get(), TTF_HINTING_NONE);
         TTF_SetFontHinting(m_pen.get(), TTF_HINTING_NONE);
         m_capHeight = toEms(metricsOf(m_ruler.get(), U'H').top);
-        m_hasStubbyComma = toEms(-metricsOf(m_ruler.get(), U',').bottom) < kCommaTail;
+        const Metrics comma = metricsOf(m_ruler.get(), U',');
+        m_hasStubbyComma = toEms(comma.top - comma.bottom) < kShortestComma;
         return true;
     }
 
