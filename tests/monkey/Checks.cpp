@@ -91,6 +91,7 @@ void checkWayOut() {
 }
 
 void checkAtRest() {
+    require(director().timeScale() == 1, "the slow motion has not ended");
     require(world()->m_player->isShown(), "the hero cannot be seen");
     require(!hud()->m_letterboxTop && !hud()->m_talkBox && !world()->m_talkBox, "a talk was left behind");
     require(game().heldDirection() == Direction::None && !game().m_aHeld && !game().m_bHeld,
