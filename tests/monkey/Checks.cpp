@@ -7,8 +7,9 @@
 namespace zorp::monkey {
 namespace {
 
-/// Enough for the longest talk that cannot be skipped, and for a server that never answers.
-constexpr int kPatienceFrames = 60 * kFramesPerSecond;
+/// Enough for the longest talk that cannot be skipped, and for a dead server to be waited out three times:
+/// the trial steps may lead back into the arena's promoter.
+constexpr int kPatienceFrames = 100 * kFramesPerSecond;
 constexpr int kFramesBetweenPresses = 8;
 
 std::string situation() {
