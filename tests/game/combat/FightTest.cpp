@@ -26,6 +26,15 @@ TEST_F(Fights, AHitWoundsNudgesAndBrieflyStopsTheStage) {
     EXPECT_EQ(rat->color(), kWhite);
 }
 
+TEST_F(Fights, ASwingReachesAMonsterThatHasClosedInOnTheHero) {
+    enterField();
+    hero().m_invulnerable = true;
+    const EnemyBase* rat = addRat({0, -3});
+    press(Key::J);
+    wait(0.2);
+    EXPECT_LT(rat->m_hp, rat->m_maxHp);
+}
+
 TEST_F(Fights, AHitStopDoesNotUnfreezeTheStageUnderAMenu) {
     enterField();
     world().attackEnemy(addRat({60, 0}), 1, true);

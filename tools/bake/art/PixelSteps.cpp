@@ -42,6 +42,11 @@ void scale(Image& image, Arguments& arguments) {
     image = image.scaled(arguments.extent());
 }
 
+void pad(Image& image, Arguments& arguments) {
+    const int side = arguments.extent();
+    image = image.cropped((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+}
+
 void symmetric(Image& image, Arguments& arguments) {
     const int width = image.width() * 2 - (arguments.accept("odd") ? 1 : 0);
     image = generateImage(width, image.height(),
@@ -141,9 +146,11 @@ void polygon(Image& image, Arguments& arguments) {
 }
 
 constexpr NamedStep kSteps[] = {
-    {"mirror", mirror},       {"flip", flip},       {"turn", turn},         {"scale", scale},
-    {"symmetric", symmetric}, {"outline", outline}, {"recolour", recolour}, {"erase", erase},
-    {"rect", rect},           {"ellipse", ellipse}, {"line", line},         {"polygon", polygon},
+    {"mirror", mirror},     {"flip", flip},           {"turn", turn},
+    {"scale", scale},       {"symmetric", symmetric}, {"outline", outline},
+    {"recolour", recolour}, {"erase", erase},         {"rect", rect},
+    {"ellipse", ellipse},   {"line", line},           {"polygon", polygon},
+    {"pad", pad},
 };
 
 } // namespace
