@@ -79,9 +79,11 @@ class MapTarget : public EngineTarget {
         draw(*map);
         const Cell lastCell{map->columns() - 1, map->rows() - 1};
         for (Node* child : map->children()) {
-            auto& layer = dynamic_cast<TileLayer&>(*child);
-            map->propertiesOf(layer.tileAt(lastCell));
-            if (const Sprite* tile = layer.takeTile(lastCell); tile && tile->picture().texture)
+            auto* layer = dynamic_cast<TileLayer*>(child);
+            if (!layer)
+                continue;
+            map->propertiesOf(layer->tileAt(lastCell));
+            if (const Sprite* tile = layer->takeTile(lastCell); tile && tile->picture().texture)
                 pixelsOf(tile->picture());
         }
     }
