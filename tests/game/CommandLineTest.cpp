@@ -70,7 +70,9 @@ TEST_F(CommandLineTest, TheInstalledGameRunsWhereverItIsMoved) {
                 testing::AllOf(HasSubstr("\nExec=zorpvale\n"), HasSubstr("\nIcon=zorpvale\n")));
     EXPECT_TRUE(exists(prefix / "share/icons/hicolor/256x256/apps/zorpvale.png"));
 
+    // The graphics driver is unloaded on the way out, and what it kept would count as the game's leak.
     m_folder.write("play", R"(
+        export ASAN_OPTIONS=detect_leaks=0
         PATH="$PWD/moved here/bin:$PATH" SDL_VIDEODRIVER=offscreen zorpvale --save-dir save --verbose 2>log &
         timeout 60 sh -c 'until grep -qs -e "the scene is running" -e ^zorpvale: log; do sleep 0.1; done'
         kill $! && wait $!)");
