@@ -47,6 +47,9 @@ TEST_F(AssetsTest, AGroupOfOffsetLayersLiesBehindTheMapsOwn) {
     EXPECT_EQ(map->need("surround")->zOrder(), -1);
     EXPECT_EQ(map->need("surround")->need("woods")->position(), Vec2(-8, -8));
     EXPECT_EQ(map->need("surround")->need("shade")->boundingBox().top(), 12);
+
+    text.replace(text.find("-4"), 2, "-9999999999");
+    EXPECT_THROW(TileMap::parse(text), std::runtime_error);
 }
 
 TEST_F(AssetsTest, ALayoutIsBuiltThroughItsStylesAndRepeats) {

@@ -70,7 +70,9 @@ class MapTarget : public EngineTarget {
             <tileset firstgid="1" tilewidth="16" tileheight="16" margin="1" spacing="2">
             <image source="tiles_title.png"/>
             <tile id="1"><properties><property name="a" value="b"/></properties></tile></tileset>
-            <layer name="ground" visible="1"><data>1,2</data></layer></map>)");
+            <layer name="ground" visible="1"><data>1,2</data></layer>
+            <group name="around" offsetx="-16" offsety="16"><layer><data>2,0</data></layer>
+            <imagelayer><image source="../res/sun.png"/></imagelayer></group></map>)");
         return maps;
     }
 

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kLargestMeasure = 1024;
+constexpr int kLargestOffset = kLargestMeasure * kLargestMeasure;
 constexpr int kLargestId = 1 << 20;
 /// Groups are scenery: they lie behind the map's own layers and leave their order alone.
 constexpr int kGroupOrder = -1;
@@ -66,8 +67,10 @@ std::vector<int> readIds(pugi::xml_node layer, int count) {
 Node* describe(Node* layer, pugi::xml_node node) {
     layer->setName(node.attribute("name").value());
     layer->setVisible(node.attribute("visible").as_bool(true));
-    layer->setPosition(layer->position() +
-                       Vec2(node.attribute("offsetx").as_int(), -node.attribute("offsety").as_int()));
+    const auto offset = [node](const char* name) {
+        return measure(node, name, -kLargestOffset, kLargestOffset);
+    };
+    layer->setPosition(layer->position() + Vec2(offset("offsetx"), -offset("offsety")));
     return layer;
 }
 
