@@ -7,6 +7,7 @@ namespace zorp {
 class HelloWorld;
 
 enum class PickupType {
+    Door = 1,
     Coin = 2,
     FieldItem = 10,
     CoinPack = 18,

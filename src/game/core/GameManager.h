@@ -224,6 +224,10 @@ public:
     /// Every change is stored as it is made.
     static void saveGameData() {}
 
+    /// The run is against the clock, and the time left is worth points.
+    bool m_runTimed = false;
+    int m_lastJewel = -1;
+
     // Layers over a screen (dormant/Overlays.cpp)
 
     static void pushLayer(Node* layer, Node* parent) { animateFadeIn(layer, parent); }

@@ -140,6 +140,14 @@ inline constexpr std::string_view kGameExp = "GExp";
 inline constexpr std::string_view kLastWeapon = "LastWeapon";
 inline constexpr std::string_view kLastClearedStage = "LastClearStage";
 inline constexpr std::string_view kAdsCounter = "AdsCounter";
+inline constexpr std::string_view kTotalKills = "KC";
+inline constexpr std::string_view kTotalStars = "Tt_SC";
+inline std::string bestStars(int chapter, int stage) {
+    return fmt::format("T{}S{}C", chapter, stage);
+}
+inline std::string jewelCollected(int jewel) {
+    return fmt::format("JewelCollectedFormat{}", jewel);
+}
 inline std::string weaponUnlocked(std::string_view lock) {
     return fmt::format("Key_{}_Unlocked", lock);
 }

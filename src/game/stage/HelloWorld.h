@@ -635,6 +635,10 @@ public:
     static void setLoadedBulletCountAtSlot(int slot, int count);
     static int getMaxTotalBulletCount(int weapon);
     static int getMaxLoadedBulletCount(int weapon);
+    /// -1 when an empty slot comes first.
+    static int getSlotForWeapon(int weapon);
+    void addWeapon(int weapon);
+    void recharge(int slot);
 
     struct Ammunition {
         int reserve = 0;
@@ -643,6 +647,7 @@ public:
     int m_weaponSlot = 0;
     Ammunition m_ammunition;
     Ammunition m_maxAmmunition;
+    bool m_weaponChangeAsked = false;
 
     // Getting down from a ledge, or into a pipe (dormant/Pipes.cpp)
 
@@ -656,6 +661,170 @@ public:
     Vec2 m_teleportTarget;
     bool m_teleportLock = false;
     bool m_teleporting = false;
+
+    // A stage pieced together from rooms (dormant/RoomPlacement.cpp)
+
+    /// Puts the new room beside the placed one, with a passage between them. Null when no side is free.
+    TileMap* findDirectionAndPlaceTheMap(TileMap* placed, TileMap* newMap);
+    bool isRoomEmpty(const Rect& rect) const;
+    /// Edges that only touch do not count.
+    static bool intersectsRect(const Rect& a, const Rect& b);
+    static float getMax(float a, float b) { return std::max(a, b); }
+    static float getMin(float a, float b) { return std::min(a, b); }
+    TileMap* getTileMap(Vec2) const { return m_tileMap; }
+    /// False when there is no map to play on.
+    bool setBossMap(GameMode kind);
+    void setLobby(TileMap* map);
+
+    RefList<TileMap> m_placedMaps;
+    std::vector<Rect> m_placedRects;
+
+    // What is strewn over such a room (dormant/RoomDressing.cpp)
+
+    void addEnemiesToMap(TileMap* map, int number, bool withKey);
+    static void setEmptyMap(TileMap* map);
+    void addDirtToTile(const TileMap* map, Cell cell);
+    void fixStageLayerFourTiles(TileMap* map) const;
+    static bool isFregile(int tile);
+    static bool isOneWay(int) { return false; }
+
+    // Walls for swimmers and for things that bounce (dormant/OtherCollisions.cpp)
+
+    void checkForAndResolveCollisionsForWater(Movable* unit);
+    void checkForAndResolveCollisionsForBouncing(Movable* unit);
+
+    // The downward swipe (dormant/Swipe.cpp)
+
+    virtual bool onTouchBegan(const Touch&) { return true; }
+    virtual void onTouchMoved(const Touch&) {}
+    virtual void onTouchEnded(const Touch&) {}
+    virtual void TouchesBegan(const std::vector<Touch>& touches);
+    virtual void TouchesMoved(const std::vector<Touch>& touches);
+    virtual void TouchesEnded(const std::vector<Touch>&) {}
+    void resetTouchStart(float dt);
+
+    Vec2 m_touchStart;
+
+    // Chests (dormant/Chests.cpp)
+
+    void onjewelryBoxOpen(const Movable* chest);
+    void openWeapon(const Movable* chest);
+    static Sprite* getLightSpin(float seconds);
+    static Sprite* getShining(float wait);
+
+    // Who comes and who goes (dormant/Entrances.cpp)
+
+    void loadEnemies(float dt);
+    static void addAppearEffect(Node* unit);
+    Movable* addRide(int kind, Vec2 point);
+    void entranceSchedule(float dt);
+    /// Neither of these pays a reward or counts a kill.
+    void removeHero(Movable* unit);
+    void removeCharacter(Movable* unit);
+
+    RefList<EnemyBase> m_queuedTurrets;
+    std::vector<Vec2> m_spawnPoints;
+    RefList<Movable> m_springs;
+
+    // Help with aiming and finding (dormant/Assists.cpp)
+
+    /// In degrees, counter-clockwise from the right.
+    float autoTargeting() const;
+    EnemyBase* findTarget(float range) const;
+    void coinMagnet();
+    void updateIndicators();
+
+    RefList<Sprite> m_indicators;
+
+    // The end of a stage (dormant/StageClear.cpp, dormant/ResultTally.cpp)
+
+    void endGame();
+    void bossExplode(float dt);
+    void saveCoinIfStarCollected();
+    void showSuccessLayer();
+    void showStageClearLayer(bool);
+    void onUpdateResultErrorComplete();
+    void showWarpAnimation();
+    void stopWoongSound() { m_woongStopped = true; }
+    void warp();
+    void goToNextScene();
+    /// Leaves an empty world that the game no longer knows: replace the scene in the same frame.
+    void removeUsedAssets();
+    void updateResult(float dt);
+
+    int m_roomKills = 0;
+    bool m_woongStopped = false;
+    /// Whoever schedules `updateResult` shows "StageResult.csb" here.
+    Weak<Node> m_resultLayer;
+    /// How far each line of the result has been counted.
+    std::array<int, 6> m_resultCounts{};
+    int m_resultScore = 0;
+    bool m_resultTallied = false;
+
+    // Small callbacks and gauges (dormant/Callbacks.cpp)
+
+    void jumpBySpring(float dt);
+    void setPlayerPosition(Vec2 point);
+    void angelReviveLater(float) { revive(); }
+    void addSuperEffectToAdin();
+    void cloudSchedule(float dt);
+    static void changeSprite(Sprite* sender);
+    static void menuCloseCallback(Node* sender);
+    static void nodeMoveDone(Node* node) { spriteMoveDone(node); }
+    void fireBulletMoveDone(Movable* shot) { removeShot(shot); }
+    void removeMeFromChasing(Movable* shot);
+    void removeLaser();
+    void releaseCustomMovingCamera() { m_customCamera = false; }
+    void shakeScreenFirst() { m_shakeOffset = {1, 0}; }
+    void shakeScreenSecond() { m_shakeOffset = {-1, 0}; }
+    void shakeScreenEnd() { m_shakeOffset = {}; }
+    void powerTestSchedule(float dt);
+    void testFunction();
+    static bool keyExist(const SheetTable& table, std::string_view key) { return table.contains(key); }
+    static Rect RectInset(const Rect& rect, float dx, float dy) { return rect.inset(dx, dy); }
+
+    RefList<Sprite> m_clouds;
+    Weak<Node> m_laser;
+    Vec2 m_shakeOffset;
+    struct {
+        float seconds = 0, power = 0, perSecond = 0;
+    } m_powerMeter;
+    /// Where the HUD shows that meter.
+    Weak<Node> m_powerMeterDisplay;
+
+    // Hooks with nothing left to do
+
+    void setCurrentTileMap(Vec2) {}
+    void fixStageLayerTiles(TileMap*) {}
+    static bool compareNineTiles(const TileMap*, Cell, const std::array<int, 9>&) { return false; }
+    void addEnemyToLoadStack(EnemyBase*, Vec2) {}
+    void updateMiniMap() {}
+    void addMapToMiniMap(TileMap*) {}
+    void setNamingRoom(TileMap*) {}
+    void addListener() {}
+    void dialogFinished(Node*) {}
+    void tournamentSchedule(float) {}
+    void registerScriptAccelerateHandler(int) {}
+    void Dispose() {}
+    void getOffVehicle() {}
+    void solveCollision(Movable*, Vec2, const Rect&) {}
+    void checkForDoor() {}
+    void checkEnding() {}
+    void warpOut() {}
+    void showResult() {}
+    void attackHero() {}
+    void updateFireStick(float) {}
+    void makeGate() {}
+    void npcUpdate(float) {}
+    void sacrificeLater(float) {}
+    void sacrificeDone() {}
+    void testSchedule(float) {}
+    void fire() {}
+    void rateResult() {}
+    void gameClearAnimationDone() {}
+    void playReloadingSoundLater(float) {}
+    void refreshPlayerInfo() {}
+    void receivingData() {}
 };
 
 } // namespace zorp

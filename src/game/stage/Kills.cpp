@@ -38,6 +38,7 @@ void HelloWorld::countKill(const EnemyBase* unit) {
     addToCounter(key::killsOfType(unit->m_unitType.number));
     addToCounter(key::killsOf(unit->name()));
     checkQuestDone();
+    m_roomKills += 1;
     game().m_runKills += 1;
     game().m_runScore = clampedSum(game().m_runScore, kScorePerKill);
 }

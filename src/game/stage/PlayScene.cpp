@@ -72,6 +72,8 @@ Scene* HelloWorld::scene(GameMode mode, bool isBoss) {
         hud->m_isBusy = true;
         return world->moveInTheMap() ? scene : fallBackToVillage(false);
     }
+    if (isBoss)
+        return world->setBossMap(mode) ? scene : fallBackToVillage(false);
     return world->setEntireMap(mode) ? scene : fallBackToVillage(world->m_currentRoom == room::kVillage);
 }
 

@@ -22,6 +22,7 @@ constexpr std::pair<std::string_view, LayerTag> kLayerTags[] = {
 constexpr Cell kDefaultHeroCell{8, 9};
 constexpr RoomId kBlockedPassRoom{0, 2, 0};
 constexpr Cell kBlockedPassCells[] = {{2, 5}, {3, 5}, {4, 5}};
+constexpr float kTurretDelay = 2;
 constexpr int kVisitsBetweenReviewPrompts = 3;
 constexpr int kDiskTimerOrder = 9999;
 
@@ -109,6 +110,8 @@ void HelloWorld::scheduleFrame() {
     schedule(&HelloWorld::gravityUpdateForFlyingOrSwimingEnemies);
     schedule(&HelloWorld::bubbleUpdate);
     schedule(&HelloWorld::makeSomeBubbles, 0.1f);
+    if (!m_queuedTurrets.empty())
+        scheduleOnce(&HelloWorld::loadEnemies, kTurretDelay);
 }
 
 void HelloWorld::runStoryHooks(RoomId room) {

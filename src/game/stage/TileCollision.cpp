@@ -1,25 +1,11 @@
 #include "game/stage/HelloWorld.h"
+#include "game/stage/Probing.h"
 #include "game/stage/Tiles.h"
 
 namespace zorp {
 namespace {
 
 constexpr Rect kRoomInterior{1, 1, 254, 254};
-constexpr float kProbeSpacing = 8;
-
-/// Tries coordinates from `first` to `last`, both included, until `stops` is true of one.
-template <class Stops>
-bool probe(float first, float last, Stops stops) {
-    const float sign = last < first ? -1 : 1;
-    for (float at = first; (last - at) * sign > 0; at += sign * kProbeSpacing)
-        if (stops(at))
-            return true;
-    return stops(last);
-}
-
-bool hasArea(const Rect& overlap) {
-    return overlap.width > 0 && overlap.height > 0;
-}
 
 /// A narrow overlap is a corner being grazed, which is for the side passes.
 bool isHeadOn(const Rect& overlap) {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/stage/HelloWorld.h"
+#include "game/stage/dormant/OldTiles.h"
 
 namespace zorp {
 namespace {
@@ -14,8 +15,7 @@ constexpr float kSlideDepth = 30;
 
 bool isSolid(const TileMap& map, Cell cell) {
     const TileLayer* layer = map.layer("stageLayer");
-    const auto* properties = layer ? map.propertiesOf(layer->tileAt(cell)) : nullptr;
-    return properties && properties->contains("Type") && properties->at("Type") != "OneWay";
+    return layer && tile::hasSolidType(map, layer->tileAt(cell));
 }
 
 void setFree(Movable* hero) {

@@ -55,7 +55,34 @@ int HelloWorld::getMaxLoadedBulletCount(int weapon) {
     return fullAmmunitionOf(weapon).loaded;
 }
 
+int HelloWorld::getSlotForWeapon(int weapon) {
+    for (int slot = 0; getWeaponAtSlot(slot) != kNoWeapon; ++slot)
+        if (getWeaponAtSlot(slot) == weapon)
+            return slot;
+    return -1;
+}
+
+void HelloWorld::addWeapon(int weapon) {
+    int slot = 0;
+    while (getWeaponAtSlot(slot) != kNoWeapon)
+        ++slot;
+    setWeaponAtSlot(slot, weapon);
+    setWeaponAtSlot(slot + 1, kNoWeapon);
+    recharge(slot);
+}
+
+void HelloWorld::recharge(int slot) {
+    const Ammunition full = fullAmmunitionOf(getWeaponAtSlot(slot));
+    // Selecting a slot first writes the counts in hand over those of the slot that was selected.
+    if (slot == m_weaponSlot)
+        m_ammunition = full;
+    setTotalBulletCountAtSlot(slot, full.reserve);
+    setLoadedBulletCountAtSlot(slot, full.loaded);
+    changeWeapon(slot);
+}
+
 void HelloWorld::changeWeapon(int slot) {
+    m_weaponChangeAsked = true;
     const int weapon = getWeaponAtSlot(slot);
     if (weapon == kNoWeapon)
         return;
