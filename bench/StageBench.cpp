@@ -1,41 +1,30 @@
 // What the game's two heaviest moments cost: the busiest frame of a fight, and walking into the next room.
 
+#include "Clocks.h"
+#include "Scenes.h"
 #include "drive/Driver.h"
-#include "game/core/GameManager.h"
-#include "game/core/Progress.h"
-#include "game/core/SaveKeys.h"
-#include "game/stage/HelloWorld.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
 
+using namespace bench;
 using namespace zorp;
-
-constexpr auto kRedDragonsLair = "3_1_4";
-constexpr int kWeaponOf36Shots = 19;
 
 /// The real game on a fresh save, past the opening walk.
 class Play {
 public:
     Play() : m_driver({.saveFolder = m_save.path()}) {
-        markQuestDone(story::kOpening);
-        markQuestDone(story::kChargedShot);
-        for (const auto pet : {key::kPetBunnyOn, key::kPetCroOn, key::kPetSlimeOn})
-            store().setBool(pet, true);
+        writeSeasonedHero();
         m_driver.launch();
         m_driver.step();
     }
 
     HelloWorld& enter(std::string_view room) {
-        store().setString(key::kSavePoint, room);
-        director().replaceScene(HelloWorld::scene(GameMode::Play, false));
-        director().settle();
+        HelloWorld& world = enterRoom(room);
         m_driver.step();
-        return *game().getWorld();
+        return world;
     }
 
     drive::Driver* operator->() { return &m_driver; }
@@ -44,13 +33,6 @@ private:
     TempFolder m_save;
     drive::Driver m_driver;
 };
-
-/// This thread's own time, so that a busy machine does not show up as the dearest step.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec * 1e-9;
-}
 
 double secondsOf(const std::function<void()>& work) {
     const double start = threadSeconds();
@@ -64,10 +46,7 @@ void busiestStep(benchmark::State& state) {
     Play play;
     for ([[maybe_unused]] auto iteration : state) {
         HelloWorld& world = play.enter(kRedDragonsLair);
-        HelloWorld::setHeroWeapon(0, world.getWeaponOfIndex(kWeaponOf36Shots));
-        world.updatePlayerStat();
-        world.m_player->m_invulnerable = true;
-        world.m_player->setPosition(world.m_boss->position() - Vec2(0, 40));
+        faceTheDragon(world);
         play->press(Key::Up);
         play->wait(16);
         input().keyDown(Key::J);
