@@ -14,7 +14,7 @@ public:
     virtual void playEffect(int id, const std::filesystem::path& file, float gain) = 0;
     virtual void stopMusic() {}
     virtual void stopEffect(int /*id*/) {}
-    virtual void setPaused(bool /*music*/, bool /*effects*/) {}
+    virtual void setPaused(bool /*music*/, bool /*everything*/) {}
     virtual void setVolumes(float /*music*/, float /*effects*/) {}
 };
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -46,7 +47,7 @@ private:
     std::set<fs::path> m_checked;
 };
 
-class Mixer final : public Speaker {
+class Mixer {
 public:
     Mixer() {
         // With no change of format allowed, the conversion is the audio thread's work and not a frame's.
@@ -55,22 +56,26 @@ public:
         Mix_AllocateChannels(kVoiceCount);
     }
 
-    ~Mixer() override {
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer() {
         m_music.reset();
         m_effects.clear();
         Mix_CloseAudio();
         Mix_Quit();
     }
 
-    void playMusic(const fs::path& file, bool loop) override {
+    void playMusic(const fs::path& file, bool loop) {
         m_music.reset(sdl::require(Mix_LoadMUS(file.c_str()), kNoSound));
         if (Mix_PlayMusic(m_music.get(), loop ? kForever : 1) != 0)
             sdl::fail(kNoSound);
     }
 
-    void stopMusic() override { m_music.reset(); }
+    void stopMusic() { m_music.reset(); }
 
-    void playEffect(int id, const fs::path& file, float gain) override {
+    double musicPosition() const { return m_music ? Mix_GetMusicPosition(m_music.get()) : 0; }
+
+    void playEffect(int id, const fs::path& file, float gain) {
         auto& effect = m_effects[file];
         if (!effect)
             effect.reset(sdl::require(Mix_LoadWAV(file.c_str()), kNoSound));
@@ -80,19 +85,16 @@ public:
         Mix_PlayChannel(channel, effect.get(), 0);
     }
 
-    void stopEffect(int id) override {
+    void stopEffect(int id) {
         for (int channel = 0; channel < kVoiceCount; ++channel) {
             if (m_voices[channel].id == id)
                 Mix_HaltChannel(channel);
         }
     }
 
-    void setPaused(bool music, bool effects) override {
-        music ? Mix_PauseMusic() : Mix_ResumeMusic();
-        effects ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
-    }
+    void pauseMusic(bool paused) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
-    void setVolumes(float music, float effects) override {
+    void setVolumes(float music, float effects) {
         Mix_VolumeMusic(toMixerVolume(music));
         m_effectsVolume = effects;
         for (int channel = 0; channel < kVoiceCount; ++channel)
@@ -129,6 +131,80 @@ private:
     float m_effectsVolume = 1;
 };
 
+/// A mixer that closes the device while it is suspended, because an open device costs CPU even in silence.
+class RestingMixer final : public Speaker {
+public:
+    void playMusic(const fs::path& file, bool loop) override {
+        m_track.reset();
+        if (m_mixer)
+            m_mixer->playMusic(file, loop);
+        m_track = {file, loop};
+    }
+
+    void stopMusic() override {
+        m_track.reset();
+        if (m_mixer)
+            m_mixer->stopMusic();
+    }
+
+    void playEffect(int id, const fs::path& file, float gain) override {
+        if (m_mixer)
+            m_mixer->playEffect(id, file, gain);
+    }
+
+    void stopEffect(int id) override {
+        if (m_mixer)
+            m_mixer->stopEffect(id);
+    }
+
+    void setPaused(bool music, bool everything) override {
+        if (everything)
+            rest();
+        else if (!m_mixer)
+            wake();
+        if (m_mixer)
+            m_mixer->pauseMusic(music);
+    }
+
+    void setVolumes(float music, float effects) override {
+        m_musicVolume = music;
+        m_effectsVolume = effects;
+        if (m_mixer)
+            m_mixer->setVolumes(music, effects);
+    }
+
+private:
+    struct Track {
+        fs::path file;
+        bool loops = false;
+        double position = 0;
+    };
+
+    void rest() {
+        if (m_mixer && m_track)
+            m_track->position = m_mixer->musicPosition();
+        m_mixer.reset();
+    }
+
+    void wake() {
+        try {
+            m_mixer = std::make_unique<Mixer>();
+            m_mixer->setVolumes(m_musicVolume, m_effectsVolume);
+            if (m_track) {
+                m_mixer->playMusic(m_track->file, m_track->loops);
+                Mix_SetMusicPosition(m_track->position);
+            }
+        } catch (const std::runtime_error& error) {
+            log::warning("playing in silence: {}", error.what());
+        }
+    }
+
+    std::unique_ptr<Mixer> m_mixer = std::make_unique<Mixer>();
+    std::optional<Track> m_track;
+    float m_musicVolume = 1;
+    float m_effectsVolume = 1;
+};
+
 } // namespace
 
 std::unique_ptr<Speaker> makeSilentSpeaker() {
@@ -137,7 +213,7 @@ std::unique_ptr<Speaker> makeSilentSpeaker() {
 
 std::unique_ptr<Speaker> openSpeaker() {
     try {
-        return std::make_unique<Mixer>();
+        return std::make_unique<RestingMixer>();
     } catch (const std::runtime_error& error) {
         log::warning("playing in silence: {}", error.what());
         return makeSilentSpeaker();
