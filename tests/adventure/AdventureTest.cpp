@@ -19,10 +19,10 @@ constexpr Start kStarts[] = {{"en", "2026-03-05T03:00:00Z"}, {"ko", "2026-11-22T
 class AdventureTest : public AdventureFixture, public testing::WithParamInterface<Start> {};
 
 void expectAGoodPace(const Journal& journal) {
-    EXPECT_GT(journal.playTime(), 1.5 * kHour);
-    EXPECT_LT(journal.playTime(), 4 * kHour);
+    EXPECT_GT(journal.playTime(), 1.5 * kSecondsPerHour);
+    EXPECT_LT(journal.playTime(), 4 * kSecondsPerHour);
     for (const Journal::Step& step : journal.steps()) {
-        EXPECT_LT(step.seconds, 10 * kMinute) << step.name;
+        EXPECT_LT(step.seconds, 10 * kSecondsPerMinute) << step.name;
         EXPECT_LE(step.swings, 5) << step.name;
         EXPECT_GE(step.blows.value_or(5), 5) << step.name;
     }
@@ -31,7 +31,7 @@ void expectAGoodPace(const Journal& journal) {
     // Two to three minutes, give or take the luck of the meteors.
     EXPECT_GE(journal.dragonFights().size(), 2);
     for (const Journal::Step& fight : journal.dragonFights())
-        EXPECT_NEAR(fight.seconds, 2.5 * kMinute, 45) << fight.name;
+        EXPECT_NEAR(fight.seconds, 2.5 * kSecondsPerMinute, 45) << fight.name;
 }
 
 TEST_P(AdventureTest, ANewPlayerReachesTheCredits) {
@@ -45,7 +45,7 @@ TEST_P(AdventureTest, ANewPlayerReachesTheCredits) {
     expectAGoodPace(player.journal());
     for (const QuestRow& row : QuestRow::allOf(world().m_npcEvent))
         EXPECT_TRUE(isQuestDone(row.event()) || !row.hasLevelLimit()) << "row " << row.index();
-    EXPECT_TRUE(waitUntil([] { return !creditsRoll(); }, kMinute));
+    EXPECT_TRUE(waitUntil([] { return !creditsRoll(); }, kSecondsPerMinute));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, AdventureTest, testing::ValuesIn(kStarts), testing::PrintToStringParamName());

@@ -56,7 +56,7 @@ TEST_F(FinaleTest, AHeroWhoDeclinesTheJourneyIsOfferedItAgain) {
 TEST_F(FinaleTest, AHeroWhoDiesInTheAfterlifeFindsTheWayBack) {
     Player& player = switchOn();
     player.playUntil([] { return isIn(room::kAfterlife); });
-    ASSERT_TRUE(waitUntil([] { return world().m_stageOver; }, 10 * kMinute));
+    ASSERT_TRUE(waitUntil([] { return world().m_stageOver; }, 10 * kSecondsPerMinute));
 
     player.playUntil([] { return isIn(room::kStart); });
     player.playUntil(creditsRoll);
@@ -96,7 +96,7 @@ TEST_P(QuittingTest, TheStoryStillEnds) {
     // He then leaves the console lying, which is the death of a hero who has a dragon for company.
     Player& player = switchOn();
     player.playUntil([] { return game().m_gameMode == GameMode::Play; });
-    waitUntil([] { return world().m_stageOver; }, 2 * kMinute);
+    waitUntil([] { return world().m_stageOver; }, 2 * kSecondsPerMinute);
 
     player.playUntil(creditsRoll);
     expectTheWholeStoryTold();

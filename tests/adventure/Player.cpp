@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kSecondsBetweenThoughts = 0.5;
 constexpr double kSecondsToReadALine = 1;
-constexpr double kGivesUpAfter = 30 * kMinute;
+constexpr double kGivesUpAfter = 30 * kSecondsPerMinute;
 constexpr int kPotionsAtATime = 5;
 
 bool isInPlay() {

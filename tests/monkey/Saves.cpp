@@ -59,7 +59,8 @@ void savePurse(Dice& dice) {
     store().setInt(key::kReviewState, dice.between(-1, 3));
     if (dice.oneIn(4)) {
         store().setString(key::kAlchemyWeapon, "sword");
-        store().setString(key::kAlchemyStart, timeText(leagueClient().getCurrentTime() - dice.below(kHour)));
+        store().setString(key::kAlchemyStart,
+                          timeText(leagueClient().getCurrentTime() - dice.below(kSecondsPerHour)));
     }
 }
 

@@ -92,7 +92,7 @@ void Node::setRunning(bool running) {
     for (const auto& child : RefList<Node>(m_children))
         child->setRunning(running);
     if (running)
-        onEnter();
+        onEnterTransitionDidFinish();
 }
 
 void Node::stopEverything() {

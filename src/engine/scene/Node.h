@@ -181,8 +181,8 @@ public:
 protected:
     /// Draws the node's own content.
     virtual void draw(Canvas&, const Transform&, Color /*tint*/) {}
-    /// The node has joined the running scene.
-    virtual void onEnter() {}
+    /// The node has joined the running scene, and any fade out of the scene before is over.
+    virtual void onEnterTransitionDidFinish() {}
 
 private:
     friend class Director;

@@ -48,6 +48,7 @@ private:
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+    void onEnterTransitionDidFinish() override {}
     void holdOnly(std::optional<VirtualButton> button, std::string_view picture);
 
     Weak<Listener> m_touchListener;

@@ -66,7 +66,7 @@ void showFee(Node* room, int fee, bool visible) {
 }
 
 void showCountdown(Node* room, int seconds) {
-    const int gems = HudLayer::getGemForMinute(seconds / kMinute);
+    const int gems = HudLayer::getGemForMinute(seconds / kSecondsPerMinute);
     const std::string dots(3 - seconds % 4, '.');
     setText(room, "lblDescription",
             fmt::format("{}{}\n{}:{}", textOf("weapon combining"), dots, textOf("time left"),
@@ -217,7 +217,7 @@ void HudLayer::startCombination() {
 void HudLayer::hurryCombination() {
     if (!checkRoomFor(m_alchyResultWeapon))
         return;
-    const int gems = getGemForMinute(secondsLeft(m_alchyNextWeaponIndex) / kMinute);
+    const int gems = getGemForMinute(secondsLeft(m_alchyNextWeaponIndex) / kSecondsPerMinute);
     if (checkGems(gems)) {
         game().addGem(-gems);
         const double longEnoughAgo = serverNow() - combinationSeconds(m_alchyNextWeaponIndex) - 1;

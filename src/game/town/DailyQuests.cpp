@@ -17,7 +17,6 @@ using enum UnitType;
 using Targets = std::array<UnitType, kDailyQuestCount>;
 
 constexpr int kNoTarget = -1;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kGemsPerBand = 5;
 constexpr float kIconSide = 22;
 

@@ -33,11 +33,11 @@ std::string timeText(double time) {
 }
 
 double freePotionWait(double lastTaken, double now) {
-    return kHour - (now - lastTaken);
+    return kSecondsPerHour - (now - lastTaken);
 }
 
 int combinationSeconds(int resultRank) {
-    return truncated(combinationMinutes(resultRank) * kMinute);
+    return truncated(combinationMinutes(resultRank) * kSecondsPerMinute);
 }
 
 int combinationSecondsLeft(int resultRank, double start, double now) {
@@ -56,7 +56,7 @@ int exchangeFee(int tier, int batches) {
 }
 
 double extendedInsurance(double end, double now, int hours) {
-    return std::max(end, now) + hours * kHour;
+    return std::max(end, now) + hours * kSecondsPerHour;
 }
 
 } // namespace zorp

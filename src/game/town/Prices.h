@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/Numbers.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,9 +9,6 @@
 // What the village charges, and how long it makes the hero wait. Times are seconds on the server's clock.
 
 namespace zorp {
-
-inline constexpr int kMinute = 60;
-inline constexpr int kHour = 60 * kMinute;
 
 /// A time as the saved game holds it.
 std::string timeText(double time);

@@ -29,10 +29,10 @@ protected:
 TEST_F(AlchemistTest, CombinesTwoWeaponsWhenTheTimeIsUp) {
     startCombining("", 0);
     EXPECT_THAT(labelText("lblDescription"), testing::HasSubstr(":10:5"));
-    skip(10 * kMinute);
+    skip(10 * kSecondsPerMinute);
     wait(1);
     EXPECT_EQ(savedBag(), "");
-    skip(kMinute);
+    skip(kSecondsPerMinute);
     wait(1);
     EXPECT_EQ(savedBag(), "0,hatchet,1");
     EXPECT_EQ(store().getInt(key::weaponsCombined(2)), 1);
@@ -63,7 +63,7 @@ TEST_F(AlchemistTest, SelectGivesBothWeaponsBackOrNeither) {
 TEST_F(AlchemistTest, KeepsTheResultUntilTheBagHasRoom) {
     startCombining(crammed(""), 50);
     expectRefusal(kA, "not enough inventory slot");
-    skip(kHour);
+    skip(kSecondsPerHour);
     wait(1);
     expectRefusal(kA, "not enough inventory slot");
     press(kB);

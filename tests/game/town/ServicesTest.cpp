@@ -41,14 +41,14 @@ TEST_F(ExchangeTest, NeedsABatchTheFeeAndRoom) {
 class InsuranceTest : public ShopFixture {
 protected:
     static double hoursLeft() {
-        return (toDouble(store().getString(key::kInsuranceEnd)) - shopfront::serverNow()) / kHour;
+        return (toDouble(store().getString(key::kInsuranceEnd)) - shopfront::serverNow()) / kSecondsPerHour;
     }
 };
 
 TEST_F(InsuranceTest, AddsUpButNeverCountsFromThePast) {
     startWith("", 0, 79);
     for (const auto& [hoursPassed, hours] : {std::pair(0, 6), {1, 11}, {14, 6}}) {
-        skip(hoursPassed * kHour);
+        skip(hoursPassed * kSecondsPerHour);
         visit("peter");
         press(Key::Down);
         press(kA, 3);

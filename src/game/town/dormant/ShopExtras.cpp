@@ -11,7 +11,7 @@ void HudLayer::selectCashShopItem(Node* entry) {
 }
 
 int HudLayer::getAlchyWeaponCombineMinutes(int rank) {
-    return combinationSeconds(rank) / kMinute;
+    return combinationSeconds(rank) / kSecondsPerMinute;
 }
 
 } // namespace zorp
