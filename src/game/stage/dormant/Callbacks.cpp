@@ -15,7 +15,7 @@ void HelloWorld::jumpBySpring(float) {
 }
 
 void HelloWorld::setPlayerPosition(Vec2 point) {
-    m_player->setPosition(m_player->m_desiredPosition = point);
+    m_player->placeAt(point);
 }
 
 void HelloWorld::addSuperEffectToAdin() {

@@ -41,7 +41,7 @@ void HelloWorld::loadEnemies(float) {
         if (!unit->parent())
             m_batchNode->addChild(unit);
         if (point != points.end())
-            unit->setPosition(unit->m_desiredPosition = *point++);
+            unit->placeAt(*point++);
         addAppearEffect(unit);
     }
 }
@@ -79,16 +79,12 @@ void HelloWorld::entranceSchedule(float) {
 }
 
 void HelloWorld::removeHero(Movable* unit) {
-    for (Movable* shot : m_homingShots)
-        if (shot->m_target == unit)
-            shot->m_target = nullptr;
-    removeCharacter(unit);
+    loseHomingOn(unit);
+    removeUnit(unit);
 }
 
 void HelloWorld::removeCharacter(Movable* unit) {
-    spriteMoveDone(unit->m_weaponSprite);
-    forgetUnit(unit);
-    unit->removeFromParent();
+    removeUnit(unit);
 }
 
 } // namespace zorp

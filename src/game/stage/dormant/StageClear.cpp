@@ -31,9 +31,10 @@ int nextStageOf(const HelloWorld& world) {
     return world.m_nextStage == kNoNextStage ? world.m_stageNumber + 1 : world.m_nextStage;
 }
 
-void bankCoins(HelloWorld& world) {
+/// The room's count began at the purse, so adding it would pay the purse out a second time.
+void bankCoins(const HelloWorld& world) {
     if (world.m_runCoins <= kMostCoinsInRoom)
-        game().addCoin(std::exchange(world.m_runCoins, 0));
+        game().setCoin(std::max(game().getCoin(), world.m_runCoins));
 }
 
 void recordStars(int stageNumber, int stars) {

@@ -106,7 +106,7 @@ TEST_F(StageClearTest, AClearKeepsTheBestStarsAndBanksAnHonestHaul) {
     world().m_stageNumber = 26;
     const struct {
         int coins, stars, purse, best, mastery;
-    } clears[] = {{690, 2, 690, 2, 0}, {691, 1, 690, 2, 0}, {10, 3, 700, 3, 1}};
+    } clears[] = {{690, 2, 690, 2, 0}, {691, 1, 690, 2, 0}, {10, 3, 690, 3, 1}};
     for (const auto& clear : clears) {
         world().m_runCoins = clear.coins;
         world().m_runStars = clear.stars;
