@@ -65,6 +65,7 @@ void Runtime::step() {
     store().commit();
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): the services are there for as long as the runtime is.
 // clang-format off
 Audio& audio() { return services().audio; }
 Director& director() { return *services().director; }
@@ -77,5 +78,6 @@ Pictures& pictures() { return services().pictures; }
 Store& store() { return services().store; }
 WallClock& wallClock() { return services().wallClock; }
 // clang-format on
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 } // namespace engine

@@ -177,8 +177,9 @@ Action animate(std::shared_ptr<const Animation> animation) {
     if (!animation)
         return delay(0);
     const auto count = static_cast<float>(animation->frames.size());
-    return over(animation->frameSeconds * count,
-                [animation, count, shown = -1](Node& node, float progress) mutable {
+    const float seconds = animation->frameSeconds * count;
+    return over(seconds,
+                [animation = std::move(animation), count, shown = -1](Node& node, float progress) mutable {
                     const int due = static_cast<int>(std::min(progress * count, count - 1));
                     if (std::exchange(shown, due) != due)
                         if (auto* sprite = dynamic_cast<Sprite*>(&node))

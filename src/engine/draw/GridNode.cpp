@@ -7,7 +7,7 @@
 namespace engine {
 
 Action GridNode::waves(float seconds, int columns, int rows, int waveCount, float amplitude) {
-    const Action::Apply ripple = [=](Node& node, float progress) {
+    const auto ripple = [=](Node& node, float progress) {
         if (auto* grid = dynamic_cast<GridNode*>(&node)) {
             grid->m_columns = columns;
             grid->m_rows = rows;
@@ -15,7 +15,7 @@ Action GridNode::waves(float seconds, int columns, int rows, int waveCount, floa
             grid->m_amplitude = progress < 1 ? amplitude : 0;
         }
     };
-    return Action::tween(seconds, [ripple](Node&) { return ripple; }).finishingWhenStopped();
+    return Action::tween(seconds, [ripple](Node&) { return Action::Apply(ripple); }).finishingWhenStopped();
 }
 
 void GridNode::visit(Canvas& canvas, const Transform& parentTransform, Color parentTint) {

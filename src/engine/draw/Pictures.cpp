@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace engine {
@@ -98,8 +99,8 @@ void Pictures::parseAnimations(std::string_view plist) {
         animation.frameSeconds = valueOf(entry.next_sibling(), "delay").text().as_float();
         for (const auto frame : valueOf(entry.next_sibling(), "frames").children("string"))
             animation.frames.push_back(get(frame.child_value()));
-        if (animation.frames.empty() ||
-            !(animation.frameSeconds > 0 && animation.frameSeconds < kLongestFrame))
+        const bool hasDelay = animation.frameSeconds > 0 && animation.frameSeconds < kLongestFrame;
+        if (animation.frames.empty() || !hasDelay)
             throw std::runtime_error(
                 fmt::format("the animation \"{}\" lacks frames or a delay", entry.child_value()));
         m_animations[entry.child_value()] = std::make_shared<Animation>(std::move(animation));

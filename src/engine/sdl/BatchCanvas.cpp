@@ -58,9 +58,14 @@ void clearToNothing(SDL_Renderer* renderer) {
 }
 
 /// Black in the viewport, and the colour around it.
-void clearWithMargin(SDL_Renderer* renderer, Color margin) {
-    SDL_SetRenderDrawColor(renderer, margin.r, margin.g, margin.b, SDL_ALPHA_OPAQUE);
+void clearWithMargin(SDL_Renderer* renderer, const SDL_Rect& viewport, Color margin) {
+    // A clear costs next to nothing and a fill does not, so a window that has no margin is only cleared.
+    const bool hasMargin = viewport.x > 0 || viewport.y > 0;
+    const Color ground = hasMargin ? margin : kBlack;
+    SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
+    if (!hasMargin)
+        return;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, nullptr);
@@ -75,7 +80,7 @@ BatchCanvas::BatchCanvas(SDL_Renderer* renderer)
 void BatchCanvas::drawFrame() {
     m_drawCalls = 0;
     fitTarget();
-    clearWithMargin(renderer(), director().marginColor());
+    clearWithMargin(renderer(), m_viewport, director().marginColor());
     director().draw(*this);
     flush();
 }

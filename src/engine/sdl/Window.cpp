@@ -85,13 +85,14 @@ public:
         m_inputEvents.watchControllers();
 
         m_nextStep = Clock::now();
-        while (!director().exitStatus()) {
+        while (true) {
+            if (const std::optional<int> status = director().exitStatus())
+                return *status;
             if (director().framesStopped())
                 sleepUntilEvent();
             else
                 playFrame(step);
         }
-        return *director().exitStatus();
     }
 
 private:

@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <functional>
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {

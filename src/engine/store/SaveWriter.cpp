@@ -28,8 +28,9 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::submit(Entries changes, bool durable) {
     {
         const std::lock_guard lock(m_mutex);
-        for (auto& [key, value] : changes)
-            m_queued[key] = std::move(value);
+        // The queued values join the new ones, except where a key has been written again.
+        changes.merge(m_queued);
+        m_queued = std::move(changes);
         m_queuedDurable |= durable;
         ++m_submitted;
     }

@@ -89,6 +89,7 @@ Vec2 offsetOf(const Pattern& pattern, int facing, int shot) {
 std::vector<Missile> chargedVolley(int weaponIndex, const Missile& plain) {
     const Pattern& pattern = patternOf(weaponIndex);
     std::vector<Missile> volley;
+    volley.reserve(pattern.shots);
     for (int i = 0; i < pattern.shots; ++i)
         volley.push_back({.type = MissileType::Slash,
                           .power = std::max(1, truncated(1.0 * plain.power * pattern.powerPercent / 100)),

@@ -4,6 +4,8 @@
 #include "game/hud/ScreenKinds.h"
 #include "game/stage/HelloWorld.h"
 
+#include <ranges>
+
 namespace zorp {
 namespace {
 
@@ -105,9 +107,9 @@ void HudLayer::closeScreen(Node* screen) {
 }
 
 Node* HudLayer::frontScreen() const {
-    for (auto screen = m_popupStack.rbegin(); screen != m_popupStack.rend(); ++screen)
-        if (screen->get() != m_indicatorPopup)
-            return *screen;
+    for (Node* screen : std::views::reverse(m_popupStack))
+        if (screen != m_indicatorPopup)
+            return screen;
     return nullptr;
 }
 

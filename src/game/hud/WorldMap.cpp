@@ -26,7 +26,7 @@ void HudLayer::showMap() {
     HelloWorld* world = game().getWorld();
     const auto room = RoomId::parse(world->m_currentRoom);
     TileMap* map = room ? TileMap::load(fmt::format("map{}.tmx", room->map)) : nullptr;
-    if (!map)
+    if (!room || !map)
         return toast("can not show map");
     if (m_currentPopup)
         selectMenu(m_currentPopup->child(numbered("btnMenu", toInt(MainMenuEntry::Map))));

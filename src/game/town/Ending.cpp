@@ -4,6 +4,8 @@
 #include "game/hud/HudLayer.h"
 #include "game/town/Speech.h"
 
+#include <ranges>
+
 namespace zorp {
 namespace {
 
@@ -104,9 +106,9 @@ Node* makeEntry(std::string_view line, Vec2 cursor) {
 }
 
 void restack(const RefList<Node>& entries, float floor) {
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        (*entry)->setY(floor + heightWithChildren(*entry));
-        floor = (*entry)->y() + kGap;
+    for (Node* entry : std::views::reverse(entries)) {
+        entry->setY(floor + heightWithChildren(entry));
+        floor = entry->y() + kGap;
     }
 }
 

@@ -7,6 +7,7 @@ namespace zorp {
 
 std::vector<QuestRow> QuestRow::allOf(const SheetTable& table) {
     std::vector<QuestRow> rows;
+    rows.reserve(table.size());
     for (int index = 0; index < std::ssize(table); ++index)
         rows.emplace_back(table, index);
     return rows;

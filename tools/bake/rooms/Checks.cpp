@@ -43,12 +43,13 @@ constexpr ScriptedGround kScriptedGround[] = {
 void checkDoors(const Room& room, const std::vector<Room>& rooms) {
     for (const Cell door : room.cellsOf(Door)) {
         const auto side = doorSide(door);
-        if (!side || !room.id())
+        const auto id = room.id();
+        if (!side || !id)
             room.fail(door, "a door belongs at the edge of a numbered room");
         // The game itself leads the hero out of a dungeon.
-        if (side == kUp && (room.id() == kFirstDungeonStart || room.id() == kDeepDungeonStart))
+        if (side == kUp && (id == kFirstDungeonStart || id == kDeepDungeonStart))
             continue;
-        const Room* neighbour = findRoom(rooms, room.id()->beyond(*side));
+        const Room* neighbour = findRoom(rooms, id->beyond(*side));
         if (!neighbour || !hasDoor(*neighbour, -*side))
             room.fail(door, "no door leads back from the other side");
     }
@@ -91,7 +92,7 @@ void checkMonsters(const Room& room) {
         if (!room.isOpen(monster + kDown))
             room.fail(monster, "a tall monster's feet need open ground in the row below");
         for (const Cell door : room.cellsOf(Door))
-            if (const Cell entry = door + -*doorSide(door);
+            if (const Cell entry = door + -doorSide(door).value_or(Cell{});
                 std::hypot(monster.x - entry.x, monster.y - entry.y) < kSafeDistance)
                 room.fail(monster, "this monster would ambush the hero at the door");
     }

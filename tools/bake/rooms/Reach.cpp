@@ -24,8 +24,8 @@ std::vector<Cell> entries(const Room& room) {
         const Thing* thing = room.thingAt(cell);
         if (!thing)
             continue;
-        if (thing->kind == Door && doorSide(cell))
-            found.push_back(cell + -*doorSide(cell));
+        if (const auto side = doorSide(cell); thing->kind == Door && side)
+            found.push_back(cell + -*side);
         else if (thing->kind == Arrival)
             found.push_back(cell);
         else if (thing->kind == Hero)

@@ -45,19 +45,25 @@ Image paintWorldMap(const Room& map, const std::vector<Room>& rooms, const std::
                     const Gallery& gallery) {
     const Image& frame = map.picture("mapRoomFrame", gallery);
     const Image& way = map.picture("mapWay", gallery);
-    const auto isShown = [&](const Room& room) { return room.id() && room.id()->map == map.overview(); };
+    const auto shownAt = [&](const Room& room) -> std::optional<Cell> {
+        const auto id = room.id();
+        if (!id || id->map != map.overview())
+            return std::nullopt;
+        return spotOf(*id);
+    };
 
     Image canvas(kRoomPixels, kRoomPixels);
     paintLandmarks(canvas, map, Landmark::Height::Flat);
     for (std::size_t i = 0; i < rooms.size(); ++i)
-        if (isShown(rooms[i])) {
-            blitCentred(canvas, miniature(sceneries[i].room), spotOf(*rooms[i].id()));
-            blitCentred(canvas, frame, spotOf(*rooms[i].id()));
+        if (const auto spot = shownAt(rooms[i])) {
+            blitCentred(canvas, miniature(sceneries[i].room), *spot);
+            blitCentred(canvas, frame, *spot);
         }
     for (const Room& room : rooms) {
-        if (!isShown(room))
+        const auto shown = shownAt(room);
+        if (!shown)
             continue;
-        const Cell spot = spotOf(*room.id());
+        const Cell spot = *shown;
         if (hasDoor(room, kRight))
             blitCentred(canvas, way, spot + Cell{kPitch.x / 2, 0});
         if (hasDoor(room, kUp))

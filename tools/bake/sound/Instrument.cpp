@@ -83,7 +83,8 @@ int readPitch(const Line& line, std::string_view note) {
     constexpr std::string_view kOctave = "C.D.EF.G.A.B";
     const bool sharp = note.size() == 3 && note[1] == '#';
     const bool flat = note.size() == 3 && note[1] == 'b';
-    if (!(note.size() == 2 || sharp || flat) || note[0] < 'A' || note[0] > 'G' || note.back() < '0' ||
+    const bool natural = note.size() == 2;
+    if ((!natural && !sharp && !flat) || note[0] < 'A' || note[0] > 'G' || note.back() < '0' ||
         note.back() > '9')
         line.fail(fmt::format("\"{}\" is not a note", note));
     return 12 * (note.back() - '0' + 1) + static_cast<int>(kOctave.find(note[0])) + sharp - flat;
@@ -91,7 +92,7 @@ int readPitch(const Line& line, std::string_view note) {
 
 double readNumber(const Line& line, std::string_view word, double least, double most) {
     const double value = line.toNumber(word);
-    if (!(value >= least && value <= most))
+    if (const bool inRange = value >= least && value <= most; !inRange)
         line.fail(fmt::format("{} is not between {} and {}", word, least, most));
     return value;
 }

@@ -27,7 +27,7 @@ bool HelloWorld::moveInTheMap() {
     m_currentRoom = savePoint();
     const std::optional<RoomId> room = RoomId::parse(m_currentRoom);
     TileMap* map = room ? loadPlayMap(fmt::format("map{}.tmx", room->map)) : nullptr;
-    if (!map)
+    if (!room || !map)
         return false;
     m_tileMap = map;
 
