@@ -41,6 +41,22 @@ TEST_F(CanvasTest, AtlasFramesTileInOneCallWithoutSeamsOrBleeding) {
     EXPECT_EQ(m_screen.draw(), 1);
 }
 
+TEST_F(CanvasTest, PicturesDrawnInTurnsShareCallsOnlyWhereTheirOrderCannotShow) {
+    const Picture red = Picture::of({1, 1, {kRed}});
+    const Picture green = Picture::of({1, 1, {kGreen}});
+    for (int row = 0; row < 5; ++row) {
+        addSprite(scene, red, {0, row * 50, 100, 40});
+        addSprite(scene, green, {10, row * 50 + 10, 20, 20});
+    }
+    EXPECT_EQ(m_screen.draw(), 2);
+
+    addSprite(scene, red, {10, 10, 10, 10});
+    EXPECT_EQ(m_screen.draw(), 3);
+    const Bitmap shot = m_screen.capture();
+    EXPECT_EQ(colorAt(shot, 15, 15), kRed);
+    EXPECT_EQ(std::ranges::count(shot.pixels, kGreen), 5 * 20 * 20 - 10 * 10);
+}
+
 TEST_F(CanvasTest, EachBlendModeMixesByItsFactors) {
     scene->add<ColorLayer>(Color::grey(100));
     Sprite* sprite = addSprite(scene, Picture::of({1, 1, {{200, 200, 200, 128}}}), {0, 0, 10, 10});

@@ -113,8 +113,8 @@ void BatchCanvas::drawQuads(Texture& texture, const Transform& transform, std::s
     const Transform toPixels = m_toPixels * transform;
     const Size textureSize{texture.bitmap.width, texture.bitmap.height};
     const float inset = filter == Filter::Nearest && !m_software ? kEdgeInset : 0;
-    SDL_Texture* copy = nullptr;
 
+    m_corners.clear();
     for (const auto& [target, source, color] : quads) {
         const Rect texels =
             source.inset(std::copysign(inset, source.width), std::copysign(inset, source.height));
@@ -127,30 +127,25 @@ void BatchCanvas::drawQuads(Texture& texture, const Transform& transform, std::s
                                  corner({target.right(), target.top()}, texels.right(), texels.y),
                                  corner({target.right(), target.bottom()}, texels.right(), texelsBottom),
                                  corner({target.left(), target.bottom()}, texels.left(), texelsBottom)};
-        if (color.a == 0 || !reaches(corners, {m_viewport.w, m_viewport.h}))
-            continue;
-
-        // Not before a quad shows: what is off the screen neither breaks a batch nor is uploaded.
-        if (!copy) {
-            copy = copyOf(texture, m_renderer, filter, !m_software);
-            if (!copy)
-                return;
-            use(copy, blend);
-            m_textureOwner = texture.uploaded;
-        }
-        addQuad(m_software ? forSoftware(corners, textureSize) : corners);
+        if (color.a != 0 && reaches(corners, {m_viewport.w, m_viewport.h}))
+            addQuad(m_software ? forSoftware(corners, textureSize) : corners);
     }
+
+    // What is off the screen is not uploaded.
+    if (m_corners.empty())
+        return;
+    if (SDL_Texture* copy = copyOf(texture, m_renderer, filter, !m_software))
+        m_batches.addQuads({copy, modeOf(blend), texture.uploaded}, m_corners);
 }
 
 void BatchCanvas::fillTriangles(const Transform& transform, std::span<const Vec2> corners, Color color) {
     if (color.a == 0)
         return;
-    use(nullptr, Blend::Normal);
     const Transform toPixels = m_toPixels * transform;
-    for (const Vec2 corner : corners) {
-        m_indices.push_back(static_cast<int>(m_vertices.size()));
-        m_vertices.push_back({toPoint(toPixels.apply(corner)), vertexColor(color)});
-    }
+    m_corners.clear();
+    for (const Vec2 corner : corners)
+        m_corners.push_back({toPoint(toPixels.apply(corner)), vertexColor(color)});
+    m_batches.addTriangles({.blend = modeOf(Blend::Normal)}, m_corners);
 }
 
 void BatchCanvas::clip(const Rect& area, const std::function<void()>& draw) {
@@ -196,11 +191,12 @@ void BatchCanvas::warp(int columns, int rows, const std::function<Vec2(Vec2)>& s
         return SDL_Vertex{
             toPoint(m_toPixels.apply(point + shift(point))), vertexColor(kWhite), {share.x, 1 - share.y}};
     };
-    use(picture, Blend::Normal);
+    m_corners.clear();
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x)
             addQuad({corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y), corner(x, y)});
     }
+    m_batches.addQuads({picture, modeOf(Blend::Normal)}, m_corners);
     flush();
 }
 
@@ -216,31 +212,12 @@ SDL_Texture* BatchCanvas::warpTarget() {
     return m_warpTarget.get();
 }
 
-void BatchCanvas::use(SDL_Texture* texture, Blend blend) {
-    if (texture != m_texture || blend != m_blend)
-        flush();
-    m_texture = texture;
-    m_blend = blend;
-}
-
 void BatchCanvas::addQuad(const std::array<SDL_Vertex, 4>& corners) {
-    const int first = static_cast<int>(m_vertices.size());
-    m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
-    m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    m_corners.insert(m_corners.end(), corners.begin(), corners.end());
 }
 
 void BatchCanvas::flush() {
-    if (m_indices.empty())
-        return;
-    if (m_texture)
-        SDL_SetTextureBlendMode(m_texture, modeOf(m_blend));
-    else
-        SDL_SetRenderDrawBlendMode(renderer(), modeOf(m_blend));
-    SDL_RenderGeometry(renderer(), m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
-    m_vertices.clear();
-    m_indices.clear();
-    ++m_drawCalls;
+    m_drawCalls += m_batches.draw(renderer());
 }
 
 void BatchCanvas::setClip(std::optional<SDL_Rect> clip) {

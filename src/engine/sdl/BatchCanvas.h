@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/sdl/TextureCopy.h"
+#include "engine/sdl/Batches.h"
 
 #include <array>
 
 namespace engine::sdl {
 
-/// Draws with an SDL renderer, in one call for each run of quads that share a texture and a blend mode.
+/// Draws with an SDL renderer, in as few calls as the order of the shapes allows.
 class BatchCanvas final : public Canvas {
 public:
     /// Takes the renderer over.
@@ -31,7 +31,6 @@ public:
 
 private:
     void fitTarget();
-    void use(SDL_Texture* texture, Blend blend);
     void addQuad(const std::array<SDL_Vertex, 4>& corners);
     void flush();
     void setClip(std::optional<SDL_Rect> clip);
@@ -49,12 +48,9 @@ private:
     TextureHandle m_warpTarget;
     bool m_warping = false;
 
-    SDL_Texture* m_texture = nullptr;
-    /// Keeps `m_texture` alive until the batch is drawn.
-    std::shared_ptr<void> m_textureOwner;
-    Blend m_blend = Blend::Normal;
-    std::vector<SDL_Vertex> m_vertices;
-    std::vector<int> m_indices;
+    /// Of the shape being made.
+    std::vector<SDL_Vertex> m_corners;
+    Batches m_batches;
     int m_drawCalls = 0;
 };
 
