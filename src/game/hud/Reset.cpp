@@ -68,6 +68,8 @@ void HudLayer::processReset() {
     resetStory();
     resetAlchemy();
     mendPots();
+    // After a reset in the arena, the first door would lead back there.
+    game().m_nextGameMode = GameMode::Play;
     director().replaceScene(HelloWorld::scene(GameMode::Play, false));
 }
 
