@@ -101,6 +101,8 @@ void ServerManager::onArenaRankCompleted(const HttpResponse& response) {
             handOver(*hud, *standings);
         return;
     }
+    if (answer.IsObject() && !answer.HasMember("error"))
+        return;
     log::info("sm arena get rank error");
     if (readError(answer) == "score not found") {
         log::info("score not found");
