@@ -70,6 +70,12 @@ void HudLayer::updateArenaPopup(float) {
     if (!m_arenaPopup)
         return unschedule(&HudLayer::updateArenaPopup);
 
+    // The menu opens the panel during a run too, where nobody reads the mailbox.
+    if (game().m_gameMode == GameMode::Arena && std::exchange(m_arenaScoreNotFound, false)) {
+        setTextOf(m_arenaPopup, "lblChallenge", "challenge arena");
+        hideIndicator();
+    }
+
     if (std::exchange(m_arenaTopListReady, false)) {
         showArenaTopList();
         if (const int score = store().getInt(key::kTodaysScore, -1); score >= 0)

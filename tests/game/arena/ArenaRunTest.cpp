@@ -110,6 +110,21 @@ TEST_F(ArenaRun, LateAnswersToEarlierQuestionsAreNotThisRuns) {
     EXPECT_EQ(labelText("lblYourRank"), "Wait...");
 }
 
+TEST_F(ArenaRun, ThePanelOpenedDuringItDoesNotWaitOnADayWithoutScores) {
+    m_server.answer(kTopTenPath, R"({"error":"score not found"})");
+    openPanel();
+    EXPECT_FALSE(hud().m_indicatorPopup);
+    EXPECT_EQ(labelText("lblChallenge"), textOf("challenge arena"));
+}
+
+TEST_F(ArenaRun, AfterAResetDuringItADoorLeadsToARoomAndNotBackHere) {
+    hud().processReset();
+    wait(kCurtainSeconds);
+    hud().showBIAndReplaceScene();
+    wait(kCurtainSeconds);
+    EXPECT_EQ(game().m_gameMode, GameMode::Play);
+}
+
 TEST_F(ArenaRun, TheLogNeverHoldsThePlayersId) {
     log::setVerbose(true);
     testing::internal::CaptureStderr();
