@@ -66,15 +66,21 @@ void HudLayer::blankArenaPanel(Node* panel) {
     setTextOf(panel, "lblChallenge", "please wait");
 }
 
+void HudLayer::takeScoreNotFound() {
+    if (!std::exchange(m_arenaScoreNotFound, false))
+        return;
+    if (m_arenaPopup)
+        setTextOf(m_arenaPopup, "lblChallenge", "challenge arena");
+    hideIndicator();
+}
+
 void HudLayer::updateArenaPopup(float) {
     if (!m_arenaPopup)
         return unschedule(&HudLayer::updateArenaPopup);
 
     // The menu opens the panel during a run too, where nobody reads the mailbox.
-    if (game().m_gameMode == GameMode::Arena && std::exchange(m_arenaScoreNotFound, false)) {
-        setTextOf(m_arenaPopup, "lblChallenge", "challenge arena");
-        hideIndicator();
-    }
+    if (game().m_gameMode == GameMode::Arena)
+        takeScoreNotFound();
 
     if (std::exchange(m_arenaTopListReady, false)) {
         showArenaTopList();

@@ -497,6 +497,8 @@ public:
 
     void showArena();
     void updateArenaPopup(float dt);
+    /// Ends the wait for the top ten once the server has said that nobody has a score today.
+    void takeScoreNotFound();
     /// A, or a tap, on one of the panel's buttons.
     void pressArenaButton(ArenaButton button);
     void onPlayArena();

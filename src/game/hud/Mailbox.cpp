@@ -12,11 +12,7 @@ void HudLayer::update(float) {
     if (std::exchange(m_videoDonePending, false))
         videoDone();
 
-    if (std::exchange(m_arenaScoreNotFound, false)) {
-        if (m_arenaPopup)
-            setTextOf(m_arenaPopup, "lblChallenge", "challenge arena");
-        hideIndicator();
-    }
+    takeScoreNotFound();
 
     if (m_leagueResultPending && m_leagueResultRank >= 0 && isFreeForAScreen() &&
         leagueClient().getDay() != store().getInt(key::kLeagueResultDay, -1)) {
