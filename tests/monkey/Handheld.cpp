@@ -39,9 +39,10 @@ void Handheld::enter(GameMode mode) {
 
 void Handheld::run(int frames) {
     for (; frames > 0; --frames) {
-        m_driver->step();
-        m_driver->takeSounds();
-        m_notices->update();
+        // Both are empty once a restart has failed, which must end the run with an exception.
+        m_driver.value().step();
+        m_driver.value().takeSounds();
+        m_notices.value().update();
         ++m_frames;
         if (afterFrame)
             afterFrame();

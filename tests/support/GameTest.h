@@ -104,7 +104,8 @@ protected:
     /// The test fails unless that name, too, is reported missing.
     void expectMissing(const std::string& name) { m_expectedMissing.insert(name); }
 
-    drive::Driver& driver() { return *m_driver; }
+    /// Throws between a failed `reopen` and the end of the test.
+    drive::Driver& driver() { return m_driver.value(); }
 
     /// For the next `reopen` or `restart`.
     desktop::Options m_options;
