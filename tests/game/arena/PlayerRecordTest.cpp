@@ -11,7 +11,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-using PlayerRecord = ArenaFixture;
+class PlayerRecord : public ArenaFixture {
+protected:
+    /// At home, with the requests of the launch already heard.
+    void startAtHomeOn(ScriptedServer& server) {
+        connectTo(server.url());
+        startIn(kHome);
+        settle();
+        server.takeRequests();
+    }
+};
 
 TEST_F(PlayerRecord, ItIsCreatedUpdatedAndComparedWithTheLocalProgress) {
     startIn(kHome);
@@ -43,10 +52,7 @@ TEST_F(PlayerRecord, ItIsCreatedUpdatedAndComparedWithTheLocalProgress) {
 
 TEST_F(PlayerRecord, ItsFieldsGoOverTheWireInOrder) {
     ScriptedServer server;
-    connectTo(server.url());
-    startIn(kHome);
-    settle();
-    server.takeRequests();
+    startAtHomeOn(server);
     HelloWorld::setHeroHelmet(0, "h");
     HelloWorld::setHeroWeapon(0, "w");
     HelloWorld::setHeroShield(0, "s");
@@ -78,10 +84,7 @@ TEST_F(PlayerRecord, ItsFieldsGoOverTheWireInOrder) {
 
 TEST_F(PlayerRecord, TheUploaderSendsOneFieldAPeriodUntilTheServerHasIt) {
     ScriptedServer server;
-    connectTo(server.url());
-    startIn(kHome);
-    settle();
-    server.takeRequests();
+    startAtHomeOn(server);
     const auto sentAfter = [&](float seconds) {
         leagueClient().update(seconds);
         settle();
