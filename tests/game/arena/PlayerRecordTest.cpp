@@ -68,7 +68,7 @@ TEST_F(PlayerRecord, ItsFieldsGoOverTheWireInOrder) {
     settle();
 
     std::string quests = "true%2C";
-    for (int event = 1; event < 103; ++event)
+    for (int event = 1; event < story::kEventCount; ++event)
         quests += "false%2C";
     const auto record = [](std::string_view pets, std::string_view done, int quest) {
         return fmt::format(
