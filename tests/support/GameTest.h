@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "game/core/Types.h"
+#include "support/ConsoleKeys.h"
 #include "support/TempFolder.h"
 #include "support/TinyRoom.h"
 
@@ -15,6 +16,11 @@ class GameTest : public testing::Test {
 protected:
     static constexpr auto kStartTime = "2026-03-05T03:00:00Z";
     static constexpr double kCurtainSeconds = 1.1;
+    static constexpr double kFrame = drive::kFrameSeconds;
+    /// A busy machine may need longer for the server's answers than the driver would wait.
+    static constexpr std::chrono::seconds kServerPatience{10};
+    /// More than any monster can take.
+    static constexpr int kDeadlyBlow = 1000000;
 
     GameTest();
     void TearDown() override;

@@ -51,7 +51,7 @@ TEST_F(FlourishesTest, AShakeEndsWhereItBegan) {
         EXPECT_NEAR(node->x(), 0, 0.01);
     }
     GameManager::shakeIt(node);
-    wait(0.04);
+    wait(2 * kFrame);
     EXPECT_GT(node->y(), 0);
     wait(0.1);
     EXPECT_NEAR(node->position().length(), 0, 0.01);

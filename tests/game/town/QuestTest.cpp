@@ -17,7 +17,7 @@ protected:
     }
 
     void kill(UnitType type) {
-        world().attackEnemy(world().createUnit(type, true, {88, 232}, 0, "", 1), 100000, false);
+        world().attackEnemy(world().createUnit(type, true, {88, 232}, 0, "", 1), kDeadlyBlow, false);
         wait(0.1);
     }
 
