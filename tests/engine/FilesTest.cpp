@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "support/Required.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(FilesTest, APngComesBackAsWrittenButNotWhenCutShort) {
     savePng(written, assets.path() / "two.png");
     const std::string bytes = *files().read("two.png");
 
-    EXPECT_TRUE(decodePng(bytes).value().pixels == written.pixels);
+    EXPECT_TRUE(required(decodePng(bytes), "the decoded picture").pixels == written.pixels);
     for (const std::size_t length : {0, 10, 30, 45})
         EXPECT_FALSE(decodePng(bytes.substr(0, length))) << length;
 }

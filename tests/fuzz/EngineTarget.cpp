@@ -1,6 +1,7 @@
 #include "fuzz/EngineTarget.h"
 
 #include "desktop/InstalledFonts.h"
+#include "support/Required.h"
 
 namespace fuzz {
 using namespace engine;
@@ -52,7 +53,7 @@ Inputs EngineTarget::bakedFiles(std::string_view extension) {
     Inputs contents;
     for (const fs::path& file : fs::recursive_directory_iterator(ZORP_ASSETS_DIR))
         if (file.extension() == extension)
-            contents.push_back(readFile(file).value());
+            contents.push_back(required(readFile(file), file.string()));
     return contents;
 }
 

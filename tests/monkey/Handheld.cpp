@@ -40,10 +40,11 @@ void Handheld::enter(GameMode mode) {
 
 void Handheld::run(int frames) {
     for (; frames > 0; --frames) {
-        // Both are empty once a restart has failed, which must end the run with an exception.
-        m_driver.value().step();
-        m_driver.value().takeSounds();
-        m_notices.value().update();
+        if (!m_driver || !m_notices)
+            throw std::runtime_error("the game did not start again");
+        m_driver->step();
+        m_driver->takeSounds();
+        m_notices->update();
         ++m_frames;
         if (afterFrame)
             afterFrame();

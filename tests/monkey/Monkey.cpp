@@ -157,7 +157,8 @@ void Monkey::moveFinger() {
         input().touch(phase, {id, *finger});
     } else {
         const TouchPhase phase = m_dice.oneIn(8) ? TouchPhase::Cancelled : TouchPhase::Ended;
-        input().touch(phase, {id, *std::exchange(finger, std::nullopt)});
+        input().touch(phase, {id, *finger});
+        finger.reset();
     }
     m_handheld.run(m_dice.below(4));
 }

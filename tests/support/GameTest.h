@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "game/core/Types.h"
 #include "support/ConsoleKeys.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 #include "support/TinyRoom.h"
 
@@ -111,7 +112,11 @@ protected:
     void expectMissing(const std::string& name) { m_expectedMissing.insert(name); }
 
     /// Throws between a failed `reopen` and the end of the test.
-    drive::Driver& driver() { return m_driver.value(); }
+    drive::Driver& driver() {
+        if (!m_driver)
+            throw std::runtime_error("the game did not start again");
+        return *m_driver;
+    }
 
     /// For the next `reopen` or `restart`.
     desktop::Options m_options;
