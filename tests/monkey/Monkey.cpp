@@ -233,7 +233,7 @@ void Monkey::gather() {
     m_handheld.press(kB);
 }
 
-void Monkey::walkTo(Weak<Node> goal, float nearEnough) {
+void Monkey::walkTo(const Weak<Node>& goal, float nearEnough) {
     constexpr int kStrideFrames = 2;
     constexpr int kLongestWalk = 180;
     if (goal && !m_dice.oneIn(5))

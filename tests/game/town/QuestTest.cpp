@@ -28,6 +28,7 @@ protected:
 
     static std::vector<int> dailyTargets() {
         std::vector<int> targets;
+        targets.reserve(kDailyQuestCount);
         for (int quest = 0; quest < kDailyQuestCount; ++quest)
             targets.push_back(store().getInt(key::dailyTarget(quest), -1));
         return targets;
