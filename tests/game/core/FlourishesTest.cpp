@@ -5,6 +5,9 @@ namespace {
 
 using FlourishesTest = EmptyStage;
 
+/// The game's own tag for its passing message.
+constexpr int kMessageTag = 9900;
+
 TEST(TimeLeft, ShowsTheUnitsThatMatter) {
     const struct {
         int seconds;
@@ -34,7 +37,7 @@ TEST_F(FlourishesTest, AMessageReplacesTheLastFitsTheWindowAndGoes) {
     game().showDisposableMessage(
         "a second message, which is a good deal longer than any one line of the window", &scene());
     ASSERT_EQ(texts().size(), 1u);
-    EXPECT_LE(scene().childByTag(9900)->boundingBox().width, 750);
+    EXPECT_LE(scene().childByTag(kMessageTag)->boundingBox().width, kDesignSize.width);
     wait(4.4);
     EXPECT_EQ(texts().size(), 1u);
     wait(0.2);
