@@ -7,6 +7,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/town/Prices.h"
 #include "support/FullDisk.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -173,7 +174,7 @@ TEST_F(MishapTest, ASaveCutShortGivesWayToTheLastGoodCopy) {
         Handheld::enter();
         buyHatchet(handheld);
     }
-    const std::string whole = *readFile(folder() / "save.db");
+    const std::string whole = required(readFile(folder() / "save.db"), "the save");
     for (const std::size_t length : {std::size_t{0}, std::size_t{60}, whole.size() / 2, whole.size() - 1}) {
         SCOPED_TRACE(length);
         m_folder.write("save.db", whole.substr(0, length));
