@@ -117,7 +117,7 @@ TEST_F(SceneTest, IntervalsAreCountedInWholeFramesWithoutDrift) {
         frames(c.frames);
         node->removeFromParent();
         EXPECT_EQ(calls, c.calls) << "every " << c.interval << " s for " << c.frames << " frames";
-        EXPECT_NEAR(received, calls > 0 ? c.frames * 0.02 * c.timeScale : 0, 1e-3);
+        EXPECT_NEAR(received, calls > 0 ? c.frames * kStep * c.timeScale : 0, 1e-3);
     }
 }
 
