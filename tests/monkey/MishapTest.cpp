@@ -27,6 +27,8 @@ constexpr int kSpearFee = 20;
 /// With two hatchets, they still fit on the bag's first page.
 constexpr int kMostSpears = 7;
 constexpr std::string_view kShops[] = {"0_1_2", room::kVillage};
+/// A second and a little: the shops finish a purchase, or a combination that is due, within that.
+constexpr int kPastTheConfirmation = 55;
 
 /// Every coin that has left the purse is in one of these.
 struct Ledger {
@@ -60,7 +62,7 @@ void openAccount(Store& save) {
 void buyHatchet(Handheld& handheld) {
     hud()->showShopLayer("smith");
     handheld.press(kA);
-    handheld.press(kA, 55);
+    handheld.press(kA, kPastTheConfirmation);
     handheld.press(kB);
 }
 
@@ -77,7 +79,7 @@ void combineHatchets(Handheld& handheld) {
         handheld.press(kA);
     }
     wallClock().advance(kSecondsPerDay);
-    handheld.run(55);
+    handheld.run(kPastTheConfirmation);
     handheld.press(kB);
 }
 
