@@ -1,3 +1,4 @@
+#include "LeagueSizes.h"
 #include "Table.h"
 
 #include <benchmark/benchmark.h>
@@ -50,13 +51,13 @@ Row withinLimit(const char* figure, double milliseconds, double limit) {
 Row leagueGrowth(const Results& results, const char* question, const char* name) {
     double few = 1;
     double many = 0;
-    for (const int scores : {10'000, 3}) {
+    for (const int scores : {kSpreadScores, kTiedScores}) {
         const auto cost = [&](int players) {
             return 1000 * results.milliseconds(name, fmt::format("players:{}/scores:{}", players, scores));
         };
-        if (cost(1'000'000) / cost(1'000) > many / few) {
-            few = cost(1'000);
-            many = cost(1'000'000);
+        if (cost(kManyPlayers) / cost(kFewPlayers) > many / few) {
+            few = cost(kFewPlayers);
+            many = cost(kManyPlayers);
         }
     }
     return {fmt::format("{}, 1,000,000 players", question),

@@ -5,9 +5,10 @@
 namespace bench {
 
 inline double secondsOn(clockid_t clock) {
+    constexpr double kNanosecond = 1e-9;
     timespec now{};
     clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * kNanosecond;
 }
 
 /// The same in every process.

@@ -1,6 +1,7 @@
 // What the league's questions cost with a thousand players in a day and with a million. They are asked of the
 // Api directly, since the fixed price of a connection would hide any growth.
 
+#include "LeagueSizes.h"
 #include "server/Api.h"
 #include "support/TempFolder.h"
 
@@ -82,7 +83,7 @@ void leagueResult(benchmark::State& state) {
 /// Small and large leagues, with scores spread over the whole range and with nearly everybody tied.
 void leagueSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"players", "scores"})
-        ->ArgsProduct({{1'000, 1'000'000}, {kMaxScore + 1, 3}})
+        ->ArgsProduct({{bench::kFewPlayers, bench::kManyPlayers}, {bench::kSpreadScores, bench::kTiedScores}})
         ->Unit(benchmark::kMicrosecond);
 }
 

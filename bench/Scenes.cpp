@@ -24,10 +24,11 @@ HelloWorld& enterRoom(std::string_view room) {
 
 void faceTheDragon(HelloWorld& lair) {
     constexpr int kWeaponOf36Shots = 19;
+    constexpr Vec2 kBelowTheDragon{0, -40};
     HelloWorld::setHeroWeapon(0, lair.getWeaponOfIndex(kWeaponOf36Shots));
     lair.updatePlayerStat();
     lair.m_player->m_invulnerable = true;
-    lair.m_player->setPosition(lair.m_boss->position() - Vec2(0, 40));
+    lair.m_player->setPosition(lair.m_boss->position() + kBelowTheDragon);
 }
 
 } // namespace bench

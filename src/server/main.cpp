@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kLargestPort = 65535;
+
 /// Threads inherit the mask, so the signals wait for `sigwait` in place of ending a request halfway.
 sigset_t blockStopSignals() {
     sigset_t signals;
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
     app.add_option("--db", options.database, "The database file; created when absent")->required();
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "The port to listen on; any free one by default")
-        ->check(CLI::Range(0, 65535));
+        ->check(CLI::Range(0, kLargestPort));
     app.add_flag("--allow-forced-result", options.allowForcedResult,
                  "Let anyone close today's league with /forceResultLeague");
     CLI11_PARSE(app, argc, argv);

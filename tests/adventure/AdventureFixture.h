@@ -7,12 +7,13 @@ namespace zorp::bot {
 
 class AdventureFixture : public GameTest {
 protected:
+    /// The server's time seeds every room, so it must arrive in the same frame however busy the machine is.
+    static constexpr std::chrono::seconds kTimePatience{30};
+
     /// Launches the game and hands it to a new player.
     Player& switchOn() {
         launch();
-        // The server's time seeds every room, so it must arrive in the same frame however busy the machine
-        // is.
-        http().awaitAnswers(std::chrono::seconds(30));
+        http().awaitAnswers(kTimePatience);
         return m_player.emplace(driver());
     }
 

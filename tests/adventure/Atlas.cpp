@@ -1,5 +1,6 @@
 #include "Atlas.h"
 
+#include "bake/rooms/Grid.h"
 #include "bake/rooms/Things.h"
 #include "game/stage/CombatRules.h"
 #include "game/town/QuestRow.h"
@@ -48,9 +49,11 @@ std::map<int, std::string> namesByCode() {
 }
 
 Direction sideOfDoor(Cell cell) {
-    if (cell.x <= 1 || cell.x >= 14)
-        return cell.x <= 1 ? Direction::Left : Direction::Right;
-    return cell.y <= 1 ? Direction::Up : Direction::Down;
+    constexpr int kNearEdge = 1;
+    constexpr int kFarEdge = bake::kRoomTiles - 2;
+    if (cell.x <= kNearEdge || cell.x >= kFarEdge)
+        return cell.x <= kNearEdge ? Direction::Left : Direction::Right;
+    return cell.y <= kNearEdge ? Direction::Up : Direction::Down;
 }
 
 bool isShut(const std::string& room, Direction exit) {

@@ -11,7 +11,7 @@ constexpr std::string_view kColumns =
 
 std::string clockText(double seconds) {
     const int whole = truncated(seconds);
-    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+    return fmt::format("{}:{:02}", whole / kSecondsPerMinute, whole % kSecondsPerMinute);
 }
 
 } // namespace

@@ -74,8 +74,11 @@ void buyPotions(Pad& pad, std::string_view potion, int count) {
 }
 
 void tradeWithSmith(Pad& pad) {
-    for (int sales = bag().getOccupiedSlotCount(); sales > 0 && slotToSell(); --sales) {
-        chooseSlot(pad, *slotToSell());
+    for (int sales = bag().getOccupiedSlotCount(); sales > 0; --sales) {
+        const auto slot = slotToSell();
+        if (!slot)
+            break;
+        chooseSlot(pad, *slot);
         choose(pad, kSell);
     }
     if (const auto good = goodToBuy()) {

@@ -102,7 +102,7 @@ std::vector<fs::path> filesUnder(const fs::path& folder) {
 
 Names entriesOf(std::string_view plistFile) {
     pugi::xml_document plist;
-    plist.load_string(files().read(plistFile).value().c_str());
+    plist.load_string(required(files().read(plistFile), std::string(plistFile)).c_str());
     Names names;
     for (const auto key : plist.child("plist").child("dict").child("dict").children("key"))
         names.insert(key.child_value());
@@ -215,7 +215,8 @@ TEST_F(NamesTest, AllThatTheCodeNamesExists) {
     std::map<fs::path, std::vector<Literal>> sources;
     for (const fs::path& file : filesUnder(ZORP_SOURCE_DIR))
         if (*file.begin() == "game" || *file.begin() == "desktop")
-            learnNodeNames(sources[file] = literalsOf(readFile(ZORP_SOURCE_DIR / file).value()));
+            learnNodeNames(sources[file] =
+                               literalsOf(required(readFile(ZORP_SOURCE_DIR / file), file.string())));
     ASSERT_FALSE(sources.empty());
     for (const auto& [file, literals] : sources)
         EXPECT_THAT(unknownNames(literals), IsEmpty()) << file;

@@ -1,5 +1,6 @@
 #include "bake/art/Pictures.h"
 #include "bake/art/Atlas.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -105,7 +106,7 @@ TEST_F(Pictures, EveryFrameSitsInTheAtlasInsideACopyOfItsOwnEdge) {
         art += fmt::format("frame f{0}\nsize {0} {1}\nrect 0 0 99 99 #{0:02x}0000\n", i, 1 + i * 7 % 23);
     const Gallery gallery = bake(art);
 
-    const Image texture = Image::fromPng(asset("res/_zorpvale.png")).value();
+    const Image texture = required(Image::fromPng(asset("res/_zorpvale.png")), "the atlas");
     const Atlas atlas = packAtlas(gallery);
     ASSERT_EQ(atlas.places.size(), 60u);
     for (const auto& [picture, x, y] : atlas.places) {
@@ -122,7 +123,7 @@ TEST_F(Pictures, AHandMadePngWinsEverywhereItsPictureIsUsed) {
     m_folder.write("content/painted/face.png", Image(2, 1, kBlue).toPng());
     bake("frame face\n|r\nimage Logo/badge\ndraw face");
 
-    EXPECT_EQ(spell(Image::fromPng(asset("Logo/badge.png")).value()), "bb");
+    EXPECT_EQ(spell(required(Image::fromPng(asset("Logo/badge.png")), "the badge")), "bb");
     EXPECT_THAT(asset("res/_zorpvale.plist"), HasSubstr("{2,1}"));
 }
 

@@ -1,4 +1,5 @@
 #include "bake/rooms/World.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -94,7 +95,7 @@ TEST_F(Rooms, BakeToTheIdsAndPicturesThatTheGameReads) {
     const auto at = [&](const char* name, int x, int y) {
         return layer("stage1_0_0.tmx", name).at(y * kRoomTiles + x);
     };
-    const Image tileset = Image::fromPng(asset("tiles_stage1_0_0.png")).value();
+    const Image tileset = required(Image::fromPng(asset("tiles_stage1_0_0.png")), "the tileset");
     const auto cornerOf = [&](int id) { return tileset.at((id - 1) % 16 * 18, (id - 1) / 16 * 18); };
 
     EXPECT_EQ(at("stage", 1, 1), 49);

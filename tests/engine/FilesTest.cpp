@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "support/Required.h"
 
 namespace engine {
 namespace {
@@ -35,9 +36,9 @@ TEST_F(FilesTest, AMalformedOrMissingSoundIsReportedAndNotStarted) {
 TEST_F(FilesTest, APngComesBackAsWrittenButNotWhenCutShort) {
     const Bitmap written{2, 1, {{1, 2, 3, 4}, {250, 0, 100}}};
     savePng(written, assets.path() / "two.png");
-    const std::string bytes = *files().read("two.png");
+    const std::string bytes = required(files().read("two.png"), "two.png");
 
-    EXPECT_TRUE(decodePng(bytes).value().pixels == written.pixels);
+    EXPECT_TRUE(required(decodePng(bytes), "the decoded picture").pixels == written.pixels);
     for (const std::size_t length : {0, 10, 30, 45})
         EXPECT_FALSE(decodePng(bytes.substr(0, length))) << length;
 }

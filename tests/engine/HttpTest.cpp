@@ -1,4 +1,5 @@
 #include "engine/net/Http.h"
+#include "support/Required.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -41,7 +42,7 @@ protected:
         http.send({.url = url}, [&](const HttpResponse& response) { answer = response; });
         http.awaitAnswers(30s);
         http.deliver();
-        return answer.value();
+        return required(std::move(answer), "the answer from " + url);
     }
 
     std::promise<void> m_ended;

@@ -11,6 +11,9 @@ namespace engine {
 /// The engine with an empty asset folder and one running scene.
 class SceneFixture : public testing::Test {
 protected:
+    /// What every frame gives the schedules, whatever the display does.
+    static constexpr double kStep = 0.02;
+
     SceneFixture() {
         director().replaceScene(scene);
         director().settle();

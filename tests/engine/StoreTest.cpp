@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "support/FullDisk.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -104,11 +105,13 @@ TEST_F(StoreTest, AKilledProcessKeepsWholeFramesOnly) {
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoaded) {
+    constexpr std::size_t kFirstPage = 4096;
     saveCoins(5);
-    const std::string good = *readFile(folder() / "save.db");
+    const std::string good = required(readFile(folder() / "save.db"), "the save");
     const std::string damaged[] = {"not a database, though it is long enough to have the header of one", "",
                                    good.substr(0, good.size() / 2),
-                                   good.substr(0, 4096) + std::string(good.size() - 4096, '\xff')};
+                                   good.substr(0, kFirstPage) +
+                                       std::string(good.size() - kFirstPage, '\xff')};
     int number = 0;
     for (const std::string& bytes : damaged) {
         m_folder.write("save.db", bytes);

@@ -4,6 +4,8 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -20,10 +22,8 @@ protected:
         std::map<float, std::u32string, std::greater<>> byBaseline;
         for (const PlacedLetter& placed : layout.letters)
             byBaseline[placed.pen.y] += placed.letter.code;
-        std::vector<std::u32string> lines;
-        for (const auto& [baseline, line] : byBaseline)
-            lines.push_back(line);
-        return lines;
+        const auto lines = std::views::values(byBaseline);
+        return {lines.begin(), lines.end()};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "engine/ui/Layout.h"
 #include "fuzz/EngineTarget.h"
+#include "support/Required.h"
 
 #include <pugixml.hpp>
 
@@ -14,7 +15,7 @@ namespace {
 std::string abridgedPlist(std::string_view file) {
     constexpr int kEntries = 3;
     pugi::xml_document plist;
-    plist.load_string(files().read(file).value().c_str());
+    plist.load_string(required(files().read(file), std::string(file)).c_str());
     pugi::xml_node entries = plist.child("plist").child("dict").child("dict");
     for (auto count = std::distance(entries.begin(), entries.end()); count > 2 * kEntries; --count)
         entries.remove_child(entries.last_child());

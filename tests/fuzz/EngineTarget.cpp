@@ -1,24 +1,12 @@
 #include "fuzz/EngineTarget.h"
 
 #include "desktop/InstalledFonts.h"
+#include "support/BlindCanvas.h"
+#include "support/Required.h"
 
 namespace fuzz {
 using namespace engine;
 namespace fs = std::filesystem;
-namespace {
-
-class BlindCanvas : public Canvas {
-public:
-    void drawQuads(Texture&, const Transform&, std::span<const Quad>, Blend, Filter) override {}
-    void fillTriangles(const Transform&, std::span<const Vec2>, Color) override {}
-    void clip(const Rect&, const std::function<void()>& draw) override { draw(); }
-    void warp(int, int, const std::function<Vec2(Vec2)>&, const std::function<void()>& draw) override {
-        draw();
-    }
-    float pixelsPerPoint() const override { return 1; }
-};
-
-} // namespace
 
 EngineTarget::EngineTarget()
     : m_runtime({.assetFolders = {ZORP_ASSETS_DIR}, .saveFolder = m_saves.path(), .frameSize = {750, 1334}}) {
@@ -52,7 +40,7 @@ Inputs EngineTarget::bakedFiles(std::string_view extension) {
     Inputs contents;
     for (const fs::path& file : fs::recursive_directory_iterator(ZORP_ASSETS_DIR))
         if (file.extension() == extension)
-            contents.push_back(readFile(file).value());
+            contents.push_back(required(readFile(file), file.string()));
     return contents;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -26,8 +27,8 @@ protected:
                         m_folder.path().string(), command)
                 .c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                engine::readFile(m_folder.path() / "out").value(),
-                engine::readFile(m_folder.path() / "errors").value()};
+                required(engine::readFile(m_folder.path() / "out"), "the output"),
+                required(engine::readFile(m_folder.path() / "errors"), "the errors")};
     }
 
     static inline const std::string kGame = "'" ZORP_GAME_PROGRAM "' ";
@@ -77,7 +78,7 @@ TEST_F(CommandLineTest, TheInstalledGameRunsWhereverItIsMoved) {
         timeout 60 sh -c 'until grep -qs -e "the scene is running" -e ^zorpvale: log; do sleep 0.1; done'
         kill $! && wait $!)");
     EXPECT_EQ(run("sh play").status, 0);
-    EXPECT_THAT(engine::readFile(m_folder.path() / "log").value(),
+    EXPECT_THAT(required(engine::readFile(m_folder.path() / "log"), "the log"),
                 testing::AllOf(HasSubstr("the scene is running"), testing::Not(HasSubstr("error:"))));
 }
 

@@ -51,13 +51,13 @@ TEST_F(DesktopHostTest, DamagedFilesAreExplainedAndTheGameStillGetsItsTime) {
     restart();
     desktop::Notices notices;
     notices.update();
-    http().awaitAnswers(std::chrono::seconds(10));
+    http().awaitAnswers(kServerPatience);
 
-    press(Key::J);
+    press(kA);
     wait(1.2);
     shot("notice");
     EXPECT_THAT(texts(), Contains(textOf("host save lost")));
-    press(Key::J);
+    press(kA);
     EXPECT_EQ(director().overlay(), nullptr);
     EXPECT_TRUE(leagueClient().m_timeReceived);
 }

@@ -114,7 +114,7 @@ TEST_F(DriverTest, AShotFillsTheWindowAtAnySize) {
         emptyScene()->add<ColorLayer>(kWhite);
         order(fmt::format(R"(shot "{}")", file));
 
-        const Bitmap picture = decodePng(readFile(file).value()).value();
+        const Bitmap picture = required(decodePng(required(readFile(file), file)), "the shot");
         EXPECT_EQ(Size(picture.width, picture.height), size);
         EXPECT_EQ(std::ranges::count(picture.pixels, kWhite), std::ssize(picture.pixels));
     }

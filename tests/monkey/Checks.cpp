@@ -1,8 +1,8 @@
 #include "Checks.h"
 
 #include "Paths.h"
-#include "engine/draw/Canvas.h"
 #include "game/core/SaveKeys.h"
+#include "support/BlindCanvas.h"
 
 namespace zorp::monkey {
 namespace {
@@ -28,7 +28,8 @@ void require(bool holds, std::string_view otherwise) {
         throw std::runtime_error(fmt::format("{} ({})", otherwise, situation()));
 }
 
-class BlindCanvas : public Canvas {
+/// Finds what would be drawn at no place at all.
+class PlaceCheckingCanvas : public BlindCanvas {
 public:
     void drawQuads(Texture&, const Transform& transform, std::span<const Quad> quads, Blend,
                    Filter) override {
@@ -39,11 +40,6 @@ public:
         for (const Vec2 corner : corners)
             checkPlace(transform.apply(corner));
     }
-    void clip(const Rect&, const std::function<void()>& draw) override { draw(); }
-    void warp(int, int, const std::function<Vec2(Vec2)>&, const std::function<void()>& draw) override {
-        draw();
-    }
-    float pixelsPerPoint() const override { return 1; }
 
 private:
     static void checkPlace(Vec2 point) { require(std::isfinite(point.x + point.y), "drawn at no place"); }
@@ -125,7 +121,7 @@ void checkScene() {
 }
 
 void checkDrawing() {
-    BlindCanvas canvas;
+    PlaceCheckingCanvas canvas;
     director().draw(canvas);
 }
 

@@ -4,6 +4,8 @@ namespace zorp::monkey {
 namespace {
 
 constexpr auto kStartTime = "2026-03-05T03:00:00Z";
+/// A busy machine may need longer for the server's time than the driver would wait.
+constexpr std::chrono::seconds kServerPatience{10};
 
 void collect(Node* node, std::vector<Node*>& nodes) {
     nodes.push_back(node);
@@ -26,8 +28,7 @@ void Handheld::restart() {
     wallClock().set(now);
     m_driver->launch();
     m_notices.emplace();
-    // A busy machine may need longer for the server's time than the driver would wait.
-    http().awaitAnswers(std::chrono::seconds(10));
+    http().awaitAnswers(kServerPatience);
     m_driver->step();
 }
 
@@ -39,6 +40,8 @@ void Handheld::enter(GameMode mode) {
 
 void Handheld::run(int frames) {
     for (; frames > 0; --frames) {
+        if (!m_driver || !m_notices)
+            throw std::runtime_error("the game did not start again");
         m_driver->step();
         m_driver->takeSounds();
         m_notices->update();

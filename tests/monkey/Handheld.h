@@ -5,13 +5,10 @@
 #include "game/core/GameManager.h"
 #include "game/hud/HudLayer.h"
 #include "game/stage/HelloWorld.h"
+#include "support/ConsoleKeys.h"
 
 namespace zorp::monkey {
 
-inline constexpr Key kA = Key::J;
-inline constexpr Key kB = Key::K;
-inline constexpr Key kStart = Key::I;
-inline constexpr Key kSelect = Key::U;
 /// By `Direction`.
 inline constexpr Key kArrows[] = {Key::Up, Key::Right, Key::Down, Key::Left};
 inline constexpr int kFramesPerSecond = 50;

@@ -7,6 +7,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/town/Prices.h"
 #include "support/FullDisk.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,8 @@ constexpr int kSpearFee = 20;
 /// With two hatchets, they still fit on the bag's first page.
 constexpr int kMostSpears = 7;
 constexpr std::string_view kShops[] = {"0_1_2", room::kVillage};
+/// A second and a little: the shops finish a purchase, or a combination that is due, within that.
+constexpr int kPastTheConfirmation = 55;
 
 /// Every coin that has left the purse is in one of these.
 struct Ledger {
@@ -59,7 +62,7 @@ void openAccount(Store& save) {
 void buyHatchet(Handheld& handheld) {
     hud()->showShopLayer("smith");
     handheld.press(kA);
-    handheld.press(kA, 55);
+    handheld.press(kA, kPastTheConfirmation);
     handheld.press(kB);
 }
 
@@ -76,7 +79,7 @@ void combineHatchets(Handheld& handheld) {
         handheld.press(kA);
     }
     wallClock().advance(kSecondsPerDay);
-    handheld.run(55);
+    handheld.run(kPastTheConfirmation);
     handheld.press(kB);
 }
 
@@ -173,7 +176,7 @@ TEST_F(MishapTest, ASaveCutShortGivesWayToTheLastGoodCopy) {
         Handheld::enter();
         buyHatchet(handheld);
     }
-    const std::string whole = *readFile(folder() / "save.db");
+    const std::string whole = required(readFile(folder() / "save.db"), "the save");
     for (const std::size_t length : {std::size_t{0}, std::size_t{60}, whole.size() / 2, whole.size() - 1}) {
         SCOPED_TRACE(length);
         m_folder.write("save.db", whole.substr(0, length));

@@ -157,7 +157,8 @@ void Monkey::moveFinger() {
         input().touch(phase, {id, *finger});
     } else {
         const TouchPhase phase = m_dice.oneIn(8) ? TouchPhase::Cancelled : TouchPhase::Ended;
-        input().touch(phase, {id, *std::exchange(finger, std::nullopt)});
+        input().touch(phase, {id, *finger});
+        finger.reset();
     }
     m_handheld.run(m_dice.below(4));
 }
@@ -232,7 +233,7 @@ void Monkey::gather() {
     m_handheld.press(kB);
 }
 
-void Monkey::walkTo(Weak<Node> goal, float nearEnough) {
+void Monkey::walkTo(const Weak<Node>& goal, float nearEnough) {
     constexpr int kStrideFrames = 2;
     constexpr int kLongestWalk = 180;
     if (goal && !m_dice.oneIn(5))

@@ -43,7 +43,7 @@ private:
     void fight();
     void gather();
     /// Stops when the goal is gone or that near, or something takes the hero's attention.
-    void walkTo(Weak<Node> goal, float nearEnough = 0);
+    void walkTo(const Weak<Node>& goal, float nearEnough = 0);
     template <class T>
     Node* anyOf(const RefList<T>& nodes) {
         return nodes.empty() ? nullptr : m_dice.pick(nodes).get();

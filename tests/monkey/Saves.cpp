@@ -102,7 +102,7 @@ std::string saveStory(Dice& dice, int level, Inventory& bag) {
     for (const QuestRow& row : QuestRow::allOf(events)) {
         if (!row.hasLevelLimit() || (row.event() >= story::kDragon))
             continue;
-        if (row.isOpenAt(level - 2) && !(row.event() > story::kAlchemist && dice.oneIn(5)))
+        if (row.isOpenAt(level - 2) && (row.event() <= story::kAlchemist || !dice.oneIn(5)))
             markQuestDone(row.event());
         else if (row.isOpenAt(level) && row.isQuest() && row.event() != story::kArena)
             open.push_back(row);

@@ -5,6 +5,8 @@ namespace {
 using Input = ServerFixture;
 
 const std::string kGoodScore = "id=a&name=Ann&game=zorpvale&score=5&weapon=1";
+constexpr std::size_t kMostIdOrNameBytes = 128;
+constexpr std::size_t kMostBodyBytes = 16 * 1024;
 
 std::string goodScoreWith(std::string_view field, const std::string& replacement) {
     return std::string(kGoodScore).replace(kGoodScore.find(field), field.size(), replacement);
@@ -17,7 +19,7 @@ std::string goodScorePaddedTo(std::size_t size) {
 }
 
 TEST_F(Input, ABadScoreGetsAnErrorAndStoresNothing) {
-    const std::string overlong(129, 'x');
+    const std::string overlong(kMostIdOrNameBytes + 1, 'x');
     const std::string notAScore = "score is not a whole number from 0 to 9999";
     const struct {
         std::string field, replacement, error;
@@ -61,7 +63,7 @@ TEST_F(Input, QuestionsAreCheckedToo) {
 }
 
 TEST_F(Input, ABodyMayHaveSixteenKibibytesHoweverItIsSent) {
-    const std::string tooLarge = goodScorePaddedTo(16 * 1024 + 1);
+    const std::string tooLarge = goodScorePaddedTo(kMostBodyBytes + 1);
     EXPECT_EQ(client.post("/api/leagues", tooLarge), errorAnswer("body too large"));
     EXPECT_EQ(client.post("/api/leagues", goodScorePaddedTo(1 << 20)), errorAnswer("body too large"));
 
@@ -71,7 +73,7 @@ TEST_F(Input, ABodyMayHaveSixteenKibibytesHoweverItIsSent) {
               errorAnswer("body too large"));
     EXPECT_EQ(client.topTen(), errorAnswer("score not found"));
 
-    EXPECT_EQ(client.post("/api/leagues", goodScorePaddedTo(16 * 1024)), kStored);
+    EXPECT_EQ(client.post("/api/leagues", goodScorePaddedTo(kMostBodyBytes)), kStored);
 }
 
 TEST_F(Input, ABodyIsAFormWhateverItsContentType) {

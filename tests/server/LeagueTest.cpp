@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 
 namespace {
 
 using League = ServerFixture;
 
+constexpr std::size_t kTopTen = 10;
+
 TEST_F(League, TellsTheTimeInUtc) {
-    now = kLeagueMidnight - 6 * 3600 + 61.9;
+    now = kLeagueMidnight - 6 * kHour + 61.9;
     EXPECT_EQ(client.get("/time"), "2026-03-05 09:01:01");
 }
 
@@ -64,7 +67,7 @@ TEST_F(League, RanksACrowdAsASortedListWould) {
     }
 
     std::vector<std::string> rows;
-    for (const Entry& entry : std::span(sorted).first(10))
+    for (const Entry& entry : std::span(sorted).first(kTopTen))
         rows.push_back(fmt::format(R"({{"name":"{}","score":{},"weapon":0}})", entry.name, entry.score));
     EXPECT_EQ(client.topTen(), fmt::format("[{}]", fmt::join(rows, ",")));
 

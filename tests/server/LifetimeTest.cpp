@@ -56,6 +56,8 @@ private:
 };
 
 TEST_F(Lifetime, AServerKilledInARushLosesNoAcknowledgedScore) {
+    constexpr int kSenders = 6;
+    constexpr int kScoresBeforeTheKill = 100;
     options.database = folder.path() / "killed.db";
     ServerProcess process(options.database);
     const LeagueClient players(process.url());
@@ -68,19 +70,20 @@ TEST_F(Lifetime, AServerKilledInARushLosesNoAcknowledgedScore) {
             if (players.sendScore(name, run % 10) != kStored)
                 return acknowledged;
             acknowledged.push_back(name);
-            if (++acknowledgedCount == 100)
+            if (++acknowledgedCount == kScoresBeforeTheKill)
                 process.stop(SIGKILL);
         }
     };
     const double began = server::systemTime();
     std::vector<std::future<std::vector<std::string>>> senders;
-    for (int sender = 0; sender < 6; ++sender)
+    senders.reserve(kSenders);
+    for (int sender = 0; sender < kSenders; ++sender)
         senders.push_back(std::async(std::launch::async, sendUntilKilled, sender));
     std::vector<std::string> names;
     for (auto& sender : senders)
         std::ranges::copy(sender.get(), std::back_inserter(names));
     const double ended = server::systemTime();
-    ASSERT_GE(names.size(), 100u);
+    ASSERT_GE(names.size(), std::size_t{kScoresBeforeTheKill});
 
     // The process ran by the real clock, so a league may have ended in the middle of the rush.
     restart();

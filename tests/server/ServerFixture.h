@@ -12,7 +12,8 @@
 /// A server on a fresh database, whose clock the test moves.
 class ServerFixture : public testing::Test {
 protected:
-    static constexpr double kDay = 24 * 3600;
+    static constexpr double kHour = 3600;
+    static constexpr double kDay = 24 * kHour;
     static constexpr double kLeagueMidnight = 1772722800; // 2026-03-05 15:00:00 UTC
 
     ServerFixture() { restart(); }

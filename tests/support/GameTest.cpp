@@ -49,8 +49,7 @@ void GameTest::restart() {
 void GameTest::startIn(std::string_view room, double seconds) {
     if (!driver().isLaunched()) {
         launch();
-        // A busy machine may need longer for the server's time than the driver would wait.
-        http().awaitAnswers(std::chrono::seconds(10));
+        http().awaitAnswers(kServerPatience);
         driver().step();
     }
     store().setString(key::kSavePoint, room);

@@ -2,6 +2,8 @@
 
 #include "drive/Driver.h"
 #include "game/core/Types.h"
+#include "support/ConsoleKeys.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 #include "support/TinyRoom.h"
 
@@ -15,6 +17,11 @@ class GameTest : public testing::Test {
 protected:
     static constexpr auto kStartTime = "2026-03-05T03:00:00Z";
     static constexpr double kCurtainSeconds = 1.1;
+    static constexpr double kFrame = drive::kFrameSeconds;
+    /// A busy machine may need longer for the server's answers than the driver would wait.
+    static constexpr std::chrono::seconds kServerPatience{10};
+    /// More than any monster can take.
+    static constexpr int kDeadlyBlow = 1000000;
 
     GameTest();
     void TearDown() override;
@@ -104,7 +111,12 @@ protected:
     /// The test fails unless that name, too, is reported missing.
     void expectMissing(const std::string& name) { m_expectedMissing.insert(name); }
 
-    drive::Driver& driver() { return *m_driver; }
+    /// Throws between a failed `reopen` and the end of the test.
+    drive::Driver& driver() {
+        if (!m_driver)
+            throw std::runtime_error("the game did not start again");
+        return *m_driver;
+    }
 
     /// For the next `reopen` or `restart`.
     desktop::Options m_options;

@@ -9,7 +9,6 @@ namespace drive {
 using namespace engine;
 namespace {
 
-constexpr double kFrameSeconds = 0.02;
 constexpr std::chrono::seconds kPatience{1};
 constexpr int kTapFinger = 0;
 

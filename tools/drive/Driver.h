@@ -6,6 +6,9 @@
 
 namespace drive {
 
+/// The game's fixed step: every frame of the driver moves its clock by this much.
+inline constexpr double kFrameSeconds = 0.02;
+
 /// Plays the real game without a window or a sound device, as fast as it can (docs/driver.md). The store, the
 /// input and the clock are the engine's own; the clock moves only with the frames.
 class Driver {

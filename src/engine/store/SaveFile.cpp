@@ -16,6 +16,7 @@ namespace {
 
 constexpr auto kSaveName = "save.db";
 constexpr auto kCopyName = "save.backup.db";
+constexpr auto kLockName = "save.lock";
 constexpr auto kJournalSuffix = "-wal";
 
 /// The stored `type` of a value is its place in `Store::Value`.
@@ -105,7 +106,7 @@ SaveFile::SaveFile(fs::path folder, Entries& entries) : m_folder(std::move(folde
         fs::create_directories(m_folder);
         if (access(m_folder.c_str(), W_OK) != 0)
             throw std::system_error(errno, std::generic_category());
-        m_lock = std::make_unique<Lock>(m_folder / "save.lock");
+        m_lock = std::make_unique<Lock>(m_folder / kLockName);
         entries = openOrRecover();
     } catch (const std::system_error& error) {
         throw unusable(error.code().message());

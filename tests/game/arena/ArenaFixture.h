@@ -53,7 +53,7 @@ protected:
     /// Runs frames until every request, and those that its answer leads to, has been answered.
     void settle() {
         for (int round = 0; round < 4; ++round) {
-            http().awaitAnswers(std::chrono::seconds(10));
+            http().awaitAnswers(kServerPatience);
             wait(0.1);
         }
     }
@@ -66,16 +66,16 @@ protected:
     /// From play to the run's first frame.
     void enterArena() {
         openPanel();
-        press(Key::J);
+        press(kA);
         ASSERT_TRUE(waitUntil([] { return game().m_gameMode == GameMode::Arena; }, 1.1));
     }
 
-    static void strikeDown(EnemyBase* monster) { world().attackEnemy(monster, 1000000, false); }
+    static void strikeDown(EnemyBase* monster) { world().attackEnemy(monster, kDeadlyBlow, false); }
 
     void killAMonster() {
         ASSERT_TRUE(waitUntil([] { return !world().m_enemies.empty(); }));
         strikeDown(world().m_enemies.front());
-        wait(0.02);
+        wait(kFrame);
     }
 
     static void killHero() { world().hitPlayer(100000); }
@@ -89,7 +89,7 @@ protected:
     }
 
     void leaveArena() {
-        press(Key::K);
+        press(kB);
         wait(1 + kCurtainSeconds);
     }
 

@@ -28,7 +28,7 @@ TEST_F(ArenaPanel, ItShowsTheLatestListAndAsksForARankOnlyAfterARun) {
               world().getItemSpriteName(ItemType::Weapon, world().getWeaponOfIndex(0)));
     EXPECT_EQ(labelText("lblYourRank"), textOf("your rank") + ": N/A");
     EXPECT_THAT(m_server.takeRequests(), ElementsAre("GET /api/leagues/topten/zorpvale "));
-    press(Key::K);
+    press(kB);
     EXPECT_TRUE(isFreeToPlay());
 
     std::string twelve;
@@ -58,19 +58,19 @@ TEST_F(ArenaPanel, ThePadReachesTheInfoAndTheWayOut) {
     press(Key::Right);
     press(Key::Up);
     ASSERT_EQ(selected(), "btnQuestion");
-    press(Key::J, 2);
+    press(kA, 2);
     EXPECT_EQ(hud().m_popupStack.size(), 2);
     EXPECT_TRUE(isShown("arenaInfo"));
-    press(Key::K);
+    press(kB);
 
     press(Key::Left, 2);
     ASSERT_EQ(selected(), "btnGlobal");
-    press(Key::J);
+    press(kA);
     EXPECT_FALSE(hud().m_indicatorPopup);
     press(Key::Down);
     press(Key::Right);
     ASSERT_EQ(selected(), "btnClose");
-    press(Key::J);
+    press(kA);
     EXPECT_TRUE(isFreeToPlay());
 }
 
@@ -78,7 +78,7 @@ TEST_F(ArenaPanel, NothingTurnsBackFromTheWayIn) {
     openPanel();
     tap("btnStart");
     tap("btnClose");
-    press(Key::K);
+    press(kB);
     EXPECT_TRUE(isShown("arena"));
     hud().closePopup();
     wait(1);
@@ -112,7 +112,7 @@ TEST_F(ArenaPanel, TheLeagueResultWaitsForOpenScreensAndForARealRank) {
     leagueClient().getArenaResult("id");
     settle();
     EXPECT_FALSE(find("lblGemCount"));
-    press(Key::K);
+    press(kB);
     wait(0.2);
     EXPECT_TRUE(isShown("lblGemCount"));
 }

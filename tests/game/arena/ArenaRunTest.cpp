@@ -25,7 +25,7 @@ TEST_F(ArenaRun, TheCountdownEndsTheRunAndNothingLeavesItSooner) {
     EXPECT_THAT(texts(), Contains("03:00.00"));
     wait(0.2);
     EXPECT_THAT(texts(), Contains("02:59"));
-    press(Key::K);
+    press(kB);
     wait(179.5);
     EXPECT_THAT(texts(), Contains("00:00"));
     EXPECT_FALSE(find("lblKillCount"));
@@ -91,9 +91,9 @@ TEST_F(ArenaRun, ARefusedScoreEndsTheWaitWithoutARank) {
 
 TEST_F(ArenaRun, BLeavesOnceEvenBeforeTheAnswerAndTheHeroComesHomeAlive) {
     killHero();
-    press(Key::K);
+    press(kB);
     const HelloWorld* home = &world();
-    press(Key::K, 10);
+    press(kB, 10);
     EXPECT_EQ(&world(), home);
     wait(2);
     settle();

@@ -1,17 +1,22 @@
 #include "game/arena/ArenaFixture.h"
-#include "game/arena/dormant/ArenaPopup.h"
-#include "game/arena/dormant/Leagues.h"
 #include "game/core/Progress.h"
 
 namespace zorp {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::IsSupersetOf;
 
-using PlayerRecord = ArenaFixture;
+class PlayerRecord : public ArenaFixture {
+protected:
+    /// At home, with the requests of the launch already heard.
+    void startAtHomeOn(ScriptedServer& server) {
+        connectTo(server.url());
+        startIn(kHome);
+        settle();
+        server.takeRequests();
+    }
+};
 
 TEST_F(PlayerRecord, ItIsCreatedUpdatedAndComparedWithTheLocalProgress) {
     startIn(kHome);
@@ -43,10 +48,7 @@ TEST_F(PlayerRecord, ItIsCreatedUpdatedAndComparedWithTheLocalProgress) {
 
 TEST_F(PlayerRecord, ItsFieldsGoOverTheWireInOrder) {
     ScriptedServer server;
-    connectTo(server.url());
-    startIn(kHome);
-    settle();
-    server.takeRequests();
+    startAtHomeOn(server);
     HelloWorld::setHeroHelmet(0, "h");
     HelloWorld::setHeroWeapon(0, "w");
     HelloWorld::setHeroShield(0, "s");
@@ -62,7 +64,7 @@ TEST_F(PlayerRecord, ItsFieldsGoOverTheWireInOrder) {
     settle();
 
     std::string quests = "true%2C";
-    for (int event = 1; event < 103; ++event)
+    for (int event = 1; event < story::kEventCount; ++event)
         quests += "false%2C";
     const auto record = [](std::string_view pets, std::string_view done, int quest) {
         return fmt::format(
@@ -78,10 +80,7 @@ TEST_F(PlayerRecord, ItsFieldsGoOverTheWireInOrder) {
 
 TEST_F(PlayerRecord, TheUploaderSendsOneFieldAPeriodUntilTheServerHasIt) {
     ScriptedServer server;
-    connectTo(server.url());
-    startIn(kHome);
-    settle();
-    server.takeRequests();
+    startAtHomeOn(server);
     const auto sentAfter = [&](float seconds) {
         leagueClient().update(seconds);
         settle();
@@ -99,44 +98,6 @@ TEST_F(PlayerRecord, TheUploaderSendsOneFieldAPeriodUntilTheServerHasIt) {
     EXPECT_THAT(sentAfter(6), ElementsAre("PUT /api/users/me exp=0"));
     EXPECT_THAT(sentAfter(6), ElementsAre("PUT /api/users/me messageBox="));
     EXPECT_THAT(sentAfter(6), IsEmpty());
-}
-
-TEST(NamedLeagues, TheVerdictGoesByPlaceAndGroupSize) {
-    const std::tuple<int, int, std::string_view> cases[] = {
-        {0, 9, "league reward promotion"}, {0, 8, "league reward normal"}, {1, 20, "league reward"},
-        {1, 19, "league reward normal"},   {10, 11, "league result down"}, {9, 10, "league reward normal"}};
-    for (const auto& [rank, group, verdict] : cases)
-        EXPECT_EQ(verdictOf(rank, group), verdict) << rank << " of " << group;
-}
-
-using LeaguePopup = ArenaFixture;
-
-TEST_F(LeaguePopup, ItShowsTheGroupAndPromotesUpToTheTopLeague) {
-    startIn(kHome);
-    store().setInt(key::kLeague, 7);
-    hud().addChild(ArenaPopup::create(), 200);
-    settle();
-    EXPECT_EQ(labelText("lblLeague"), textOf("GRAND MASTER") + " #1");
-    EXPECT_EQ(labelText("lblChallenge"), textOf("challenge arena"));
-    tap("btnClose");
-
-    leagueClient().sendArenaScore(75, 1, "id", "Zed");
-    ArenaPopup* popup = hud().addChild(ArenaPopup::create(ArenaPopup::Measure::ClearSeconds), 200);
-    settle();
-    EXPECT_THAT(texts(need("ranking")), ElementsAre("1. Zed", "01:15"));
-    shot("league-popup");
-    tap("btnQuestion");
-    EXPECT_THAT(texts(), Contains("x20 " + textOf("gem")));
-    shot("league-popup-info");
-    tap("imgBack");
-
-    popup->showLeagueResult(0, 9);
-    EXPECT_THAT(texts(), IsSupersetOf({textOf("GRAND MASTER") + " -> " + textOf("LEGENDARY"),
-                                       textOf("rank") + " 1/9"}));
-    shot("league-popup-result");
-    popup->showLeagueResult(0, 9);
-    popup->showLeagueResult(10, 11);
-    EXPECT_EQ(HudLayer::GetCurrentLeagueText(), "LEGENDARY");
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST_F(SharedLeague, TwoPlayersSeeEachOtherAndArePaidOnceTheNextDay) {
     playAs("Ann & Co");
     openPanel();
     EXPECT_EQ(labelText("lblChallenge"), textOf("challenge arena"));
-    press(Key::K);
+    press(kB);
     playRun(2);
     EXPECT_EQ(labelText("lblYourRank"), "1");
 
@@ -48,7 +48,7 @@ TEST_F(SharedLeague, TwoPlayersSeeEachOtherAndArePaidOnceTheNextDay) {
     for (const auto& [name, gems] : {std::pair{"Ann & Co", 150}, {"보라", 200}}) {
         playAs(name);
         EXPECT_EQ(labelText("lblGemCount"), std::to_string(gems));
-        press(Key::K);
+        press(kB);
         EXPECT_TRUE(isFreeToPlay());
         startIn(kHome);
         playAs(name);

@@ -65,7 +65,7 @@ Movable* CombatTest::plantShot(Vec2 point, int power, bool enemySide) {
 Movable* CombatTest::dropWood(Vec2 offset) {
     while (world().m_fieldItems.empty()) {
         world().attackEnemy(addRat(offset), 99, false);
-        wait(0.02);
+        wait(kFrame);
     }
     world().m_respawnQueue.clear();
     wait(0.3);

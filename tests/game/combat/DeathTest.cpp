@@ -43,7 +43,7 @@ TEST_F(Death, WaitingOutTheCountdownCostsExp) {
     EXPECT_FALSE(isShown("btnClose"));
     shot("dead");
 
-    press(Key::J);
+    press(kA);
     EXPECT_TRUE(isToastShown("not enough gem"));
     wait(9.3);
     EXPECT_EQ(world().m_currentRoom, kField);
@@ -55,9 +55,9 @@ TEST_F(Death, GemsBuyTheWayBackAndArePaidOnce) {
     die();
     game().addGem(2 * price() + 1);
     const int left = price() + 1;
-    down(Key::J);
-    up(Key::J);
-    press(Key::J);
+    down(kA);
+    up(kA);
+    press(kA);
     expectBackAtTheCheckPoint(kExp);
     EXPECT_EQ(game().getGem(), left);
 }
@@ -67,15 +67,15 @@ TEST_F(Death, AVideoStopsTheCountdownAndBringsTheHeroBack) {
     tap("btnB");
     EXPECT_TRUE(isShown("btnClose"));
     EXPECT_TRUE(waitUntil([] { return world().m_currentRoom != kField; }));
-    wait(0.02);
+    wait(kFrame);
     expectBackAtTheCheckPoint(kExp);
 }
 
 TEST_F(Death, AVideoThatNeverEndsLeavesTheCloseButton) {
     die();
-    press(Key::K);
+    press(kB);
     director().setOverlay(nullptr);
-    press(Key::K);
+    press(kB);
     director().setOverlay(nullptr);
     wait(31);
     shot("dead-timed-out");

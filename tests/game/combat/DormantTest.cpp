@@ -20,7 +20,7 @@ protected:
         shot->m_flightAngle = angle;
         shot->m_variant = variant;
         turret->m_queuedShots.push_back(shot);
-        wait(0.02);
+        wait(kFrame);
         return shot;
     }
 };
@@ -97,7 +97,7 @@ TEST_F(DormantCombat, AnAirborneActorFallsAndAFrozenOneAimsAsItThaws) {
     rat->freezeForAWhile(0.2f);
     wait(0.16);
     EXPECT_TRUE(rat->m_busy && rat->m_jumpBanned);
-    wait(0.06);
+    wait(3 * kFrame);
     EXPECT_FALSE(rat->m_busy);
     EXPECT_EQ(rat->m_flightAngle, -90);
 }

@@ -57,9 +57,9 @@ TEST_F(Dragons, TheScriptBreathesStrikesRainsAndStartsOver) {
 TEST_F(Dragons, TheScriptWaitsUnderAMenuAndTheTailKills) {
     enterLair(false);
     wait(1);
-    press(Key::I);
+    press(kStart);
     wait(10);
-    press(Key::K);
+    press(kB);
     wait(3.8);
     EXPECT_EQ(hero().m_hp, 100);
     wait(0.6);
@@ -80,12 +80,12 @@ TEST_F(Dragons, TheRedDragonGoesWholeAndIsBackWithTheRoom) {
 TEST_F(Dragons, TheBlackDragonsEndStartsOnceAndLeadsIntoTheStory) {
     enterLair(true);
     wait(1);
-    down(Key::K);
+    down(kB);
     slay();
     wait(1);
     EXPECT_FLOAT_EQ(director().timeScale(), 0.3f);
     slay();
-    press(Key::I);
+    press(kStart);
     EXPECT_THAT(hud().m_popupStack, IsEmpty());
 
     ASSERT_TRUE(waitUntil([] { return isQuestDone(story::kDragon); }, 5));

@@ -11,7 +11,7 @@ constexpr int kPotCode = 90;
 TEST_F(Fights, AHitWoundsNudgesAndBrieflyStopsTheStage) {
     enterField();
     EnemyBase* rat = addRat({0, -28});
-    press(Key::J);
+    press(kA);
     ASSERT_TRUE(waitUntil([] { return world().m_paused; }, 0.2));
     EXPECT_EQ(rat->m_hp, 30 - (8 - 1));
     EXPECT_EQ(rat->y(), kHome.y - 28 + 2);
@@ -30,7 +30,7 @@ TEST_F(Fights, ASwingReachesAMonsterThatHasClosedInOnTheHero) {
     enterField();
     hero().m_invulnerable = true;
     const EnemyBase* rat = addRat({0, -3});
-    press(Key::J);
+    press(kA);
     wait(0.2);
     EXPECT_LT(rat->m_hp, rat->m_maxHp);
 }
@@ -38,10 +38,10 @@ TEST_F(Fights, ASwingReachesAMonsterThatHasClosedInOnTheHero) {
 TEST_F(Fights, AHitStopDoesNotUnfreezeTheStageUnderAMenu) {
     enterField();
     world().attackEnemy(addRat({60, 0}), 1, true);
-    press(Key::I);
+    press(kStart);
     wait(0.5);
     EXPECT_TRUE(world().m_paused);
-    press(Key::K);
+    press(kB);
     EXPECT_FALSE(world().m_paused);
 }
 
@@ -64,7 +64,7 @@ TEST_F(Fights, ShotsAreStoppedPassedOrSpreadByWhatTheyMeet) {
         rat->m_invulnerable = c.invulnerable;
         rat->m_untargetable = c.untargetable;
         plantShot(rat->position(), 9)->m_variant = c.variant;
-        wait(0.02);
+        wait(kFrame);
         EXPECT_EQ(rat->m_hp, c.hp);
         EXPECT_EQ(bystander->m_hp, c.bystanderHp);
         EXPECT_EQ(!world().m_playerShots.empty(), c.fliesOn);
@@ -105,7 +105,7 @@ TEST_F(Fights, AnEmptyDropCellEndsTheReward) {
     enterField();
     for (int i = 0; i < 80; ++i)
         world().attackEnemy(world().createUnit(UnitType::Wolf, true, {40, 40}, 0, "", 1), 99, false);
-    wait(0.02);
+    wait(kFrame);
     EXPECT_THAT(world().m_pickups, SizeIs(AllOf(Gt(0), Lt(25)))) << "about one in eight";
 }
 
@@ -114,7 +114,7 @@ TEST_F(Fights, BPicksUpADropIntoTheSavedBag) {
     moveHeroTo(dropWood({60, 0})->position());
     wait(0.1);
     const std::size_t lying = world().m_fieldItems.size();
-    press(Key::K);
+    press(kB);
     EXPECT_THAT(world().m_fieldItems, SizeIs(lying - 1));
     EXPECT_FALSE(hero().m_shieldUp);
     wait(0.2);
@@ -125,13 +125,13 @@ TEST_F(Fights, BPicksUpADropIntoTheSavedBag) {
 TEST_F(Fights, AHitOnTheHeroStunsHimAndThenProtectsHimForAWhile) {
     enterField();
     addRat({0, 0});
-    wait(0.02);
+    wait(kFrame);
     EXPECT_EQ(hero().m_hp, 90);
     EXPECT_EQ(store().getInt(key::kHealth), 90);
     down(Key::Right);
     wait(0.36);
     EXPECT_EQ(hero().position(), kHome);
-    wait(0.06);
+    wait(3 * kFrame);
     up(Key::Right);
     EXPECT_GT(hero().x(), kHome.x);
     EXPECT_EQ(hero().m_facing, Direction::Right);
@@ -148,7 +148,7 @@ TEST_F(Fights, APotBrokenByTheHeroOpensItsTileAndStaysBroken) {
     hold(Key::Up, 1);
     const float blockedAt = hero().y();
     moveHeroTo(kHome);
-    press(Key::J);
+    press(kA);
     wait(0.3);
     shot("pot");
     EXPECT_THAT(spritesOf("potPart"), SizeIs(4));
@@ -161,7 +161,7 @@ TEST_F(Fights, APotBrokenByTheHeroOpensItsTileAndStaysBroken) {
 TEST_F(Fights, APotBrokenByAMonsterComesBack) {
     enterField({.deco = {{'x', kPotCode}}});
     plantShot(world().m_destructables.at(0)->position(), 1, true);
-    wait(0.02);
+    wait(kFrame);
     EXPECT_THAT(world().m_destructables, IsEmpty());
     EXPECT_THAT(spritesOf("potPart"), IsEmpty());
     startIn(kField);
@@ -174,7 +174,7 @@ TEST_F(Fights, FellingTheEvilTreeDoesTheDailyQuest) {
         world().m_batchNode->addChild(EnemyBase::createEnemy(UnitType::EvilTree, 0, 0, "treeEvil.png"));
     tree->setPosition(kHome + Vec2(0, -28));
     world().m_destructables.push_back(tree);
-    press(Key::J);
+    press(kA);
     wait(0.2);
     EXPECT_TRUE(store().getBool(key::dailyDone(0)));
 }

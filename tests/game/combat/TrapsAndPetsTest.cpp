@@ -45,7 +45,7 @@ TEST_F(Traps, TheAxeAndTheKnifeReachTheHeroAndShrugOffShots) {
         EnemyBase* trap = axe ? static_cast<EnemyBase*>(SwingAxe::create()) : FlyingKnife::create();
         world().createTrap(trap, kHome + (axe ? Vec2(0, 2.5f * trap->height()) : Vec2(90, 90)));
         plantShot(trap->boundingBox().centre(), 50);
-        wait(0.02);
+        wait(kFrame);
         EXPECT_THAT(world().m_playerShots, IsEmpty());
         EXPECT_TRUE(waitUntil([] { return hero().m_hp == 100 - kTrapDamage; }));
         EXPECT_TRUE(contains(world().m_enemies, trap));

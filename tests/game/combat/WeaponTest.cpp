@@ -11,7 +11,7 @@ TEST_F(Weapons, ASwingThrowsTheWeaponsOwnShotAndHoldsTheHeroForHalfASecond) {
     enterField();
     hold(Key::Right, 0.1);
     const Vec2 stand = hero().position();
-    press(Key::J);
+    press(kA);
     EXPECT_THAT(sounds(), Contains("retro_shoot.wav"));
     const engine::Ref<Movable> slash = world().m_playerShots.at(0);
     EXPECT_EQ(slash->picture().name, "sabreMs.png");
@@ -19,7 +19,7 @@ TEST_F(Weapons, ASwingThrowsTheWeaponsOwnShotAndHoldsTheHeroForHalfASecond) {
 
     down(Key::Up);
     wait(0.36);
-    press(Key::J);
+    press(kA);
     EXPECT_THAT(slash->position(), IsNear(stand + Vec2(15 + 30, 0), 0.01));
     EXPECT_THAT(world().m_playerShots, IsEmpty());
     EXPECT_EQ(hero().position(), stand);
@@ -31,9 +31,9 @@ TEST_F(Weapons, AWeaponOrShieldThatTheTablesDoNotKnowDoesNoHarm) {
     store().setString(key::heroWeapon(0), "rubber duck");
     store().setString(key::heroShield(0), "umbrella");
     enterField();
-    press(Key::J);
+    press(kA);
     EXPECT_THAT(spritesOf("swordMs"), SizeIs(1));
-    press(Key::K);
+    press(kB);
     EXPECT_TRUE(isToastShown("no shield"));
 }
 
@@ -42,7 +42,7 @@ TEST_F(Weapons, AChargeMustBeLearntAndHeldForTwoSeconds) {
          {std::tuple{false, 2.1, 0u}, {true, 1.98, 0u}, {true, 2.0, 1u + 3u}}) {
         store().setBool(key::questDone(story::kChargedShot), learnt);
         enterField();
-        hold(Key::J, seconds);
+        hold(kA, seconds);
         EXPECT_THAT(world().m_playerShots, SizeIs(shots)) << seconds;
         EXPECT_EQ(std::ranges::count(sounds(), "retro_power_shoot.wav"), shots > 0);
         EXPECT_THAT(spritesOf("sword.png"), SizeIs(1)) << "the glow has gone";
@@ -54,7 +54,7 @@ TEST_F(Weapons, ADoubleTapDashesButNotInAMenuNorDuringTheCooldown) {
     enterField();
     press(Key::Left, 2);
     EXPECT_THAT(sounds(), Contains("retro_dash.wav"));
-    wait(0.06);
+    wait(3 * kFrame);
     shot("dash");
     wait(0.14);
     EXPECT_NEAR(hero().x(), kHome.x - 1.2 - 9 * 4.8, 0.1);
@@ -63,35 +63,35 @@ TEST_F(Weapons, ADoubleTapDashesButNotInAMenuNorDuringTheCooldown) {
 
     press(Key::Right, 2);
     wait(0.5);
-    press(Key::I);
+    press(kStart);
     press(Key::Down, 2);
     EXPECT_THAT(sounds(), Not(Contains("retro_dash.wav")));
 }
 
 TEST_F(Weapons, TheShieldRootsTheHeroAndTakesItsGuardOffTheDamage) {
     enterField();
-    down(Key::K);
+    down(kB);
     down(Key::Right);
     wait(0.2);
     shot("shield");
     EXPECT_EQ(hero().position(), kHome);
     EXPECT_TRUE(hero().m_shieldSprite->isVisible());
     EXPECT_FALSE(hero().m_weaponSprite->isVisible());
-    up(Key::K);
+    up(kB);
     wait(0.1);
     EXPECT_GT(hero().x(), kHome.x);
     EXPECT_EQ(hero().m_facing, Direction::Right);
 
-    down(Key::K);
+    down(kB);
     world().hitPlayer(12);
     EXPECT_EQ(hero().m_hp, 100 - (12 - 2 - 3));
 }
 
 TEST_F(Weapons, TheShieldComesDownEvenWhenBIsLetGoDuringAHitStop) {
     enterField();
-    down(Key::K);
+    down(kB);
     world().attackEnemy(addRat({60, 0}), 1, true);
-    up(Key::K);
+    up(kB);
     hold(Key::Left, 0.3);
     EXPECT_LT(hero().x(), kHome.x);
     EXPECT_FALSE(hero().m_shieldSprite->isVisible());
@@ -142,7 +142,7 @@ TEST_F(Armoury, EveryWeaponOfTheGameFiresItsChargedAttackAndLeavesNothingBehind)
         HelloWorld::setHeroWeapon(0, world.getWeaponOfIndex(index));
         world.updatePlayerStat();
         ASSERT_EQ(world.m_player->m_weaponSprite->tag(), index);
-        hold(Key::J, 2.1);
+        hold(kA, 2.1);
         EXPECT_THAT(world.m_playerShots, SizeIs(Ge(4)));
         wait(0.14);
         shot(fmt::format("charged-{:02}", index));

@@ -5,6 +5,9 @@ namespace {
 
 using FlourishesTest = EmptyStage;
 
+/// The game's own tag for its passing message.
+constexpr int kMessageTag = 9900;
+
 TEST(TimeLeft, ShowsTheUnitsThatMatter) {
     const struct {
         int seconds;
@@ -34,7 +37,7 @@ TEST_F(FlourishesTest, AMessageReplacesTheLastFitsTheWindowAndGoes) {
     game().showDisposableMessage(
         "a second message, which is a good deal longer than any one line of the window", &scene());
     ASSERT_EQ(texts().size(), 1u);
-    EXPECT_LE(scene().childByTag(9900)->boundingBox().width, 750);
+    EXPECT_LE(scene().childByTag(kMessageTag)->boundingBox().width, kDesignSize.width);
     wait(4.4);
     EXPECT_EQ(texts().size(), 1u);
     wait(0.2);
@@ -51,7 +54,7 @@ TEST_F(FlourishesTest, AShakeEndsWhereItBegan) {
         EXPECT_NEAR(node->x(), 0, 0.01);
     }
     GameManager::shakeIt(node);
-    wait(0.04);
+    wait(2 * kFrame);
     EXPECT_GT(node->y(), 0);
     wait(0.1);
     EXPECT_NEAR(node->position().length(), 0, 0.01);

@@ -29,8 +29,10 @@ TEST_F(LaunchTest, AFirstStartHasAnEmptyPurseFullVolumesAndItsGoals) {
     EXPECT_EQ(store().getFloat("SoundVolumn", -1), 1);
     for (const char* digit : {"c0", "c6", "g0", "g6", "s0", "s4"})
         EXPECT_EQ(store().getInt(digit, -1), 0) << digit;
+    constexpr int kAchievements = 10;
     std::vector<int> goals;
-    for (int index = 0; index < 10; ++index)
+    goals.reserve(kAchievements);
+    for (int index = 0; index < kAchievements; ++index)
         goals.push_back(store().getInt(fmt::format("Achievement_Goal_{}", index)));
     EXPECT_THAT(goals, testing::ElementsAre(1, 1, 1, 1, 1, 26, 10, 1, 1, 4));
 

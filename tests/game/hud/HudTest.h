@@ -13,10 +13,6 @@ namespace zorp {
 class HudTest : public GameTest {
 protected:
     static constexpr auto kRoom = "0_3_1";
-    static constexpr Key kA = Key::J;
-    static constexpr Key kB = Key::K;
-    static constexpr Key kStart = Key::I;
-    static constexpr Key kSelect = Key::U;
     static constexpr Vec2 kPadA{461, 259};
     static constexpr Vec2 kPadB{637, 363};
     static constexpr Vec2 kPadStart{654, 578};

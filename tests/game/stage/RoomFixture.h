@@ -35,7 +35,7 @@ protected:
         down(key);
         const bool met = waitUntil(condition, 5);
         up(key);
-        wait(0.04);
+        wait(2 * kFrame);
         return met;
     }
 

@@ -239,7 +239,7 @@ TEST_F(Travel, TheCameraClosesATenthOfTheDistanceEachFrame) {
     play("####\n#.@.");
     EXPECT_THAT(world().position(), IsAt(375 - 4 * 40, 970.5 - 4 * 232));
     world().m_cameraOffset = {25, 0};
-    wait(0.04);
+    wait(2 * kFrame);
     EXPECT_NEAR(world().x(), 215 - 10 - 9, 0.01);
 }
 

@@ -17,7 +17,7 @@ protected:
     }
 
     void kill(UnitType type) {
-        world().attackEnemy(world().createUnit(type, true, {88, 232}, 0, "", 1), 100000, false);
+        world().attackEnemy(world().createUnit(type, true, {88, 232}, 0, "", 1), kDeadlyBlow, false);
         wait(0.1);
     }
 
@@ -28,6 +28,7 @@ protected:
 
     static std::vector<int> dailyTargets() {
         std::vector<int> targets;
+        targets.reserve(kDailyQuestCount);
         for (int quest = 0; quest < kDailyQuestCount; ++quest)
             targets.push_back(store().getInt(key::dailyTarget(quest), -1));
         return targets;

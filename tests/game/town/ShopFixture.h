@@ -9,11 +9,6 @@ namespace zorp {
 /// A bare room, and tables whose numbers are the tests' own.
 class ShopFixture : public GameTest {
 protected:
-    static constexpr Key kA = Key::J;
-    static constexpr Key kB = Key::K;
-    static constexpr Key kStart = Key::I;
-    static constexpr Key kSelect = Key::U;
-
     enum class Tables { OfTheTests, OfTheGame };
 
     explicit ShopFixture(Tables tables = Tables::OfTheTests);

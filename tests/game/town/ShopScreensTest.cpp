@@ -66,15 +66,15 @@ TEST_P(ShopScreensTest, ThePadReachesEveryEntry) {
           "0,ironShield,1");
     hud().showInventory();
     inspect("bag", 11);
-    press(Key::J);
+    press(kA);
     inspect("actions", 3);
-    press(Key::K, 2);
+    press(kB, 2);
 
     hud().showShopLayer("smith");
     inspect("smith", 20);
-    press(Key::J);
+    press(kA);
     inspect("purchase", 0);
-    press(Key::K, 2);
+    press(kB, 2);
 
     hud().showMenus();
     hud().showCashShop();
@@ -83,26 +83,26 @@ TEST_P(ShopScreensTest, ThePadReachesEveryEntry) {
          {std::tuple("coins", "btnMenu1", 4), {"potions", "btnMenu3", 3}, {"pets", "btnMenu6", 3}}) {
         tap(button);
         inspect(name, entries);
-        press(Key::K);
+        press(kB);
     }
-    press(Key::K, 2);
+    press(kB, 2);
 
     hud().showAlchyShop();
-    press(Key::J);
+    press(kA);
     inspect("picker", 11);
-    for (const Key key : {Key::J, Key::Right, Key::J, Key::J})
+    for (const Key key : {kA, Key::Right, kA, kA})
         press(key);
     inspect("alchemist", 2);
-    press(Key::J);
+    press(kA);
     inspect("combining", 2);
-    press(Key::K);
+    press(kB);
 
     hud().showSAMShop();
     inspect("exchange", 6);
-    press(Key::K);
+    press(kB);
     hud().showPeterInsuranceShop();
     inspect("insurance", 2);
-    press(Key::K);
+    press(kB);
     hud().showDoctorShop();
     inspect("clinic", 4);
 }
@@ -113,7 +113,7 @@ TEST_P(ShopScreensTest, ThePadCrossesEmptySlots) {
         start(bag);
         hud().showShopLayer("smith");
         inspect(fmt::format("smith-{}", items), 11 + items);
-        press(Key::K);
+        press(kB);
         hud().showInventory();
         inspect(fmt::format("bag-{}", items), 2 + items);
         press(Key::Down, 2);

@@ -33,7 +33,7 @@ protected:
         shot(fmt::format("event {} line {:03}", hud().m_eventId, number));
     }
 
-    void slayTheDragon() { world().attackEnemy(world().m_dragonHead, 1000000, false); }
+    void slayTheDragon() { world().attackEnemy(world().m_dragonHead, kDeadlyBlow, false); }
 
     bool comesTo(std::string_view room) {
         return waitUntil([room] { return world().m_currentRoom == room; }, 25);

@@ -41,7 +41,7 @@ TEST_F(TalkTest, TypingShowsWholeCharactersAndAFinishesTheLineFirst) {
     hud().showSingleNPCMessage("가나다라마바");
     std::vector<std::string> shown;
     for (int frame = 0; frame < 7; ++frame) {
-        wait(0.02);
+        wait(kFrame);
         shown.push_back(findAll<Label>(world().m_talkBox).at(0)->text());
     }
     EXPECT_THAT(shown, ElementsAre("", "", "", "가", "가", "가", "가나"));

@@ -20,17 +20,17 @@ void Image::blend(int x, int y, Colour colour) {
     if (colour.a == 0)
         return;
     const Colour below = at(x, y);
-    if (colour.a == 255 || below.a == 0)
+    if (colour.a == Colour::kOpaque || below.a == 0)
         return set(x, y, colour);
-    const int topWeight = colour.a * 255;
-    const int belowWeight = below.a * (255 - colour.a);
+    const int topWeight = colour.a * Colour::kOpaque;
+    const int belowWeight = below.a * (Colour::kOpaque - colour.a);
     const int total = topWeight + belowWeight;
     const auto mix = [&](int top, int bottom) {
         return static_cast<std::uint8_t>((top * topWeight + bottom * belowWeight + total / 2) / total);
     };
     set(x, y,
         {mix(colour.r, below.r), mix(colour.g, below.g), mix(colour.b, below.b),
-         static_cast<std::uint8_t>((total + 127) / 255)});
+         static_cast<std::uint8_t>((total + Colour::kOpaque / 2) / Colour::kOpaque)});
 }
 
 void Image::blit(const Image& top, int x, int y) {

@@ -11,7 +11,13 @@ namespace bake {
 
 /// Straight (not premultiplied) alpha.
 struct Colour {
+    /// The alpha of a solid pixel, and the most that any channel holds.
+    static constexpr std::uint8_t kOpaque = 255;
+
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    /// Its alpha as a share, 0 to 1.
+    double solidity() const { return a / double{kOpaque}; }
 
     /// With only that share, 0 to 1, of its alpha.
     Colour faded(double share) const { return {r, g, b, static_cast<std::uint8_t>(std::lround(a * share))}; }

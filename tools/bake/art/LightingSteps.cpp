@@ -39,9 +39,9 @@ void glaze(Image& image, ColourAt colourAt) {
             const Colour below = image.at(x, y);
             if (below.a == 0)
                 continue;
-            image.set(x, y, {below.r, below.g, below.b, 255});
+            image.set(x, y, {below.r, below.g, below.b, Colour::kOpaque});
             image.blend(x, y, colourAt(x, y));
-            image.set(x, y, image.at(x, y).faded(below.a / 255.0));
+            image.set(x, y, image.at(x, y).faded(below.solidity()));
         }
 }
 
@@ -49,7 +49,7 @@ void shadow(Image& image, Arguments& arguments) {
     const Colour colour = arguments.colour();
     const Image shape = silhouette(image, arguments);
     Image result = generateImage(image.width(), image.height(),
-                                 [&](int x, int y) { return colour.faded(shape.at(x, y).a / 255.0); });
+                                 [&](int x, int y) { return colour.faded(shape.at(x, y).solidity()); });
     result.blit(image, 0, 0);
     image = std::move(result);
 }
@@ -57,7 +57,7 @@ void shadow(Image& image, Arguments& arguments) {
 void rim(Image& image, Arguments& arguments) {
     const Colour colour = arguments.colour();
     const Image shape = silhouette(image, arguments);
-    glaze(image, [&](int x, int y) { return colour.faded(1 - shape.at(x, y).a / 255.0); });
+    glaze(image, [&](int x, int y) { return colour.faded(1 - shape.at(x, y).solidity()); });
 }
 
 void tint(Image& image, Arguments& arguments) {

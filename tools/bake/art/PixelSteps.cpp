@@ -55,7 +55,7 @@ void symmetric(Image& image, Arguments& arguments) {
 
 void outline(Image& image, Arguments& arguments) {
     const Colour colour = arguments.colour();
-    const auto solid = [&](int x, int y) { return image.at(x, y).a == 255; };
+    const auto solid = [&](int x, int y) { return image.at(x, y).a == Colour::kOpaque; };
     image = generateImage(image.width(), image.height(), [&](int x, int y) {
         const bool touches = solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1);
         return image.at(x, y).a == 0 && touches ? colour : image.at(x, y);

@@ -8,12 +8,14 @@ namespace {
 /// Light comes from the top left.
 constexpr Cell kShadowOffset{2, 3};
 
+constexpr int kThousandths = 1000;
+
 /// Smooth noise from -1 to 1, in thousandths. Whole numbers keep it the same on every processor.
 int wander(const Terrain& terrain, char key, int x, int y) {
     constexpr int kSpan = 8;
     const auto corner = [&](int right, int down) {
         const auto luck = terrain.luck((x / kSpan + right) * kSpan, (y / kSpan + down) * kSpan, key);
-        return static_cast<int>(luck % 2001) - 1000;
+        return static_cast<int>(luck % (2 * kThousandths + 1)) - kThousandths;
     };
     const auto mix = [](int from, int to, int at) { return from + (to - from) * (at % kSpan) / kSpan; };
     return mix(mix(corner(0, 0), corner(1, 0), x), mix(corner(0, 1), corner(1, 1), x), y);
@@ -61,7 +63,8 @@ Patch::Patch(const Terrain& terrain, const Symbol& symbol)
     const auto belongs = [&](const Footprint& footprint, int x, int y) {
         const int area = footprint.areaAround(x, y, radius);
         const bool nearEdge = area > 0 && area < side * side;
-        const int drift = nearEdge ? side * m_look.rough * wander(terrain, symbol.key, x, y) / 1000 : 0;
+        const int drift =
+            nearEdge ? side * m_look.rough * wander(terrain, symbol.key, x, y) / kThousandths : 0;
         return 2 * (area + drift) > side * side;
     };
     for (const Cell cell : terrain.cells()) {

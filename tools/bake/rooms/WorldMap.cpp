@@ -7,10 +7,11 @@ namespace {
 
 constexpr Cell kPitch{48, 32};
 constexpr Cell kMiniature{32, 24};
+constexpr Cell kFigureOffset{40, 64};
 
 /// Where the game stands the hero's figure and the quest balloons.
 Cell spotOf(RoomId id) {
-    return {kPitch.x * id.column + 40, kRoomPixels - (kPitch.y * id.row + 64)};
+    return {kPitch.x * id.column + kFigureOffset.x, kRoomPixels - (kPitch.y * id.row + kFigureOffset.y)};
 }
 
 /// Averaging would give mud; the commonest colour keeps the miniature in the palette.

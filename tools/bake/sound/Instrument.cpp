@@ -87,7 +87,8 @@ int readPitch(const Line& line, std::string_view note) {
     if ((!natural && !sharp && !flat) || note[0] < 'A' || note[0] > 'G' || note.back() < '0' ||
         note.back() > '9')
         line.fail(fmt::format("\"{}\" is not a note", note));
-    return 12 * (note.back() - '0' + 1) + static_cast<int>(kOctave.find(note[0])) + sharp - flat;
+    return kSemitonesPerOctave * (note.back() - '0' + 1) + static_cast<int>(kOctave.find(note[0])) + sharp -
+           flat;
 }
 
 double readNumber(const Line& line, std::string_view word, double least, double most) {

@@ -10,7 +10,13 @@ namespace bake {
 
 enum class Wave { Pulse, Triangle, Saw, Sine, Noise };
 
-/// The synthesiser's settings for one voice. Times are in seconds; pitches in semitones, with A4 at 69.
+inline constexpr int kSemitonesPerOctave = 12;
+/// The A above middle C, which tunes every other note.
+inline constexpr int kConcertPitch = 69;
+inline constexpr double kConcertHertz = 440;
+
+/// The synthesiser's settings for one voice. Times are in seconds; pitches in semitones, with A4 at
+/// `kConcertPitch`.
 struct Instrument {
     struct Envelope {
         double attack = 0.002, decay = 0.1, sustain = 1, release = 0.02;

@@ -29,7 +29,8 @@ public:
 
     void tune(double pitch) {
         constexpr double kGrainsPerCycle = 16;
-        const double advance = 440 * std::exp2((pitch - 69) / 12) / kSampleRate;
+        const double advance =
+            kConcertHertz * std::exp2((pitch - kConcertPitch) / kSemitonesPerOctave) / kSampleRate;
         m_advance = m_wave == Wave::Noise ? std::min(advance * kGrainsPerCycle, 1.0) : std::min(advance, 0.5);
     }
 

@@ -6,12 +6,15 @@ namespace {
 using OverlaysTest = EmptyStage;
 using testing::ElementsAre;
 
+/// The game's own tag for the backdrop under a pushed layer.
+constexpr int kBackdropTag = 7899;
+
 TEST_F(OverlaysTest, ALayerPopsInOverABackdropAndTakesItAlongWhenItGoes) {
     auto* layer = make<Layer>();
     GameManager::pushLayer(layer, &scene());
     wait(0.3);
     EXPECT_FLOAT_EQ(layer->scale(), 1);
-    EXPECT_EQ(scene().childByTag(7899)->boundingBox(), Rect({}, director().winSize()));
+    EXPECT_EQ(scene().childByTag(kBackdropTag)->boundingBox(), Rect({}, director().winSize()));
     EXPECT_EQ(scene().children().back().get(), layer);
 
     GameManager::animateFadeOut(layer);

@@ -65,7 +65,7 @@ TEST_F(SpritePadTest, AtEverySizeTheButtonsLieApartInsideTheWindow) {
         EXPECT_GT(m_rocker->boundingBox().left(), 0);
         EXPECT_LT(m_rocker->boundingBox().right(), m_guard->boundingBox().left());
         EXPECT_LT(m_guard->boundingBox().right(), m_fire->boundingBox().left());
-        EXPECT_LT(m_fire->boundingBox().right(), 750);
+        EXPECT_LT(m_fire->boundingBox().right(), kDesignSize.width);
     }
 }
 

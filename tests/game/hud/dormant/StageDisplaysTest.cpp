@@ -115,7 +115,7 @@ TEST_F(StageDisplaysTest, TheAchievementBannerDropsInIsCheckedAndWithdraws) {
     EXPECT_TRUE(showing("checkImage.png").empty());
     wait(0.4);
     shot("achievement");
-    EXPECT_NEAR(showing("achievementBar.png").at(0)->boundingBox().top(), 1334, 0.01);
+    EXPECT_NEAR(showing("achievementBar.png").at(0)->boundingBox().top(), kDesignSize.height, 0.01);
     EXPECT_EQ(showing("checkImage.png").size(), 1u);
     EXPECT_THAT(sounds(), ElementsAre("retro_powerUp45.wav"));
     wait(1.3);

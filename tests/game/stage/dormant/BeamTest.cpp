@@ -63,7 +63,7 @@ TEST_F(BeamTest, ABoltZigzagsThroughItsTargetsToAWallAndFades) {
             segments[index]->toParent().apply(Vec2{segments[index]->width(), segments[index]->height() / 2});
         EXPECT_THAT(end, IsNear(joints[index + 1], 0.05));
     }
-    wait(0.06);
+    wait(3 * kFrame);
     shot("lightning");
     wait(0.6);
     EXPECT_TRUE(bolt->children().empty());

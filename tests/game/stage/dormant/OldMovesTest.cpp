@@ -3,8 +3,6 @@
 namespace zorp {
 namespace {
 
-using OldMovesTest = OldStageTest;
-
 struct Bump {
     const char* what;
     Vec2 desired, velocity, position, velocityAfter;
@@ -20,11 +18,25 @@ Movable* makeBody(const Bump& bump) {
     return body;
 }
 
+class OldMovesTest : public OldStageTest {
+protected:
+    /// Resolves each bump in a cave with `tile` in the middle, by the given rule of the world.
+    static void expectBumps(int tile, std::span<const Bump> bumps, void (HelloWorld::*resolve)(Movable*)) {
+        TileMap* cave = makeCave();
+        cave->layer("stage")->setTile({8, 8}, tile);
+        const Weak<TileMap> own = std::exchange(world().m_tileMap, cave);
+        for (const Bump& bump : bumps) {
+            Movable* body = makeBody(bump);
+            (world().*resolve)(body);
+            EXPECT_THAT(body->position(), IsNear(bump.position, 0.01)) << bump.what;
+            EXPECT_THAT(body->m_velocity, IsNear(bump.velocityAfter, 0.01)) << bump.what;
+        }
+        world().m_tileMap = own;
+    }
+};
+
 TEST_F(OldMovesTest, ABouncingBodyLosesSpeedOnFloorsAndStopsAtSolidRock) {
     enterField();
-    TileMap* cave = makeCave();
-    cave->layer("stage")->setTile({8, 8}, kOneWay);
-    const Weak<TileMap> own = std::exchange(world().m_tileMap, cave);
     const Bump bumps[] = {
         {"floor", {104, 54}, {10, -100}, {104, 56}, {8, 60}},
         {"ceiling", {104, 210}, {0, 100}, {104, 208}, {0, 0}},
@@ -33,20 +45,11 @@ TEST_F(OldMovesTest, ABouncingBodyLosesSpeedOnFloorsAndStopsAtSolidRock) {
         {"up through a ledge", {136, 114}, {0, 100}, {136, 114}, {0, 100}},
         {"down onto a ledge", {136, 134}, {0, -100}, {136, 136}, {0, 60}},
     };
-    for (const Bump& bump : bumps) {
-        Movable* body = makeBody(bump);
-        world().checkForAndResolveCollisionsForBouncing(body);
-        EXPECT_THAT(body->position(), IsNear(bump.position, 0.01)) << bump.what;
-        EXPECT_THAT(body->m_velocity, IsNear(bump.velocityAfter, 0.01)) << bump.what;
-    }
-    world().m_tileMap = own;
+    expectBumps(kOneWay, bumps, &HelloWorld::checkForAndResolveCollisionsForBouncing);
 }
 
 TEST_F(OldMovesTest, ASwimmerIsPushedOutOfRockButNotOutOfWays) {
     enterField();
-    TileMap* cave = makeCave();
-    cave->layer("stage")->setTile({8, 8}, kWay);
-    const Weak<TileMap> own = std::exchange(world().m_tileMap, cave);
     const Bump bumps[] = {
         {"floor", {104, 54}, {0, -50}, {104, 56}, {0, 0}},
         {"rising off the floor", {104, 54}, {0, 25}, {104, 54}, {0, 25}},
@@ -55,13 +58,7 @@ TEST_F(OldMovesTest, ASwimmerIsPushedOutOfRockButNotOutOfWays) {
         {"right wall", {206, 108}, {50, 0}, {204, 108}, {50, 0}},
         {"way", {136, 134}, {0, -50}, {136, 134}, {0, -50}},
     };
-    for (const Bump& bump : bumps) {
-        Movable* body = makeBody(bump);
-        world().checkForAndResolveCollisionsForWater(body);
-        EXPECT_THAT(body->position(), IsNear(bump.position, 0.01)) << bump.what;
-        EXPECT_THAT(body->m_velocity, IsNear(bump.velocityAfter, 0.01)) << bump.what;
-    }
-    world().m_tileMap = own;
+    expectBumps(kWay, bumps, &HelloWorld::checkForAndResolveCollisionsForWater);
 }
 
 TEST_F(OldMovesTest, OnlyALongSteepSwipeAsksToGetDown) {

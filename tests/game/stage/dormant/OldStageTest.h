@@ -16,6 +16,7 @@ protected:
     /// A map without a parent, whose "stage" layer holds what `tileAt` says. Its rock has a solid type.
     static TileMap* makeMap(int columns, int rows, const std::function<int(Cell)>& tileAt) {
         std::vector<int> ids;
+        ids.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
         for (int index = 0; index < columns * rows; ++index)
             ids.push_back(tileAt({index % columns, index / columns}));
         TileMap* map = TileMap::parse(fmt::format(
