@@ -12,6 +12,9 @@ class Inventory;
 class QuestRow;
 
 inline constexpr int kTileSize = 16;
+/// On an area's world map, each room is a cell this large, counted from the first room's centre.
+inline constexpr Size kWorldMapCell{48, 32};
+inline constexpr Vec2 kWorldMapFirstRoom{40, 64};
 
 enum class LayerTag { Water = 1000, Unit = 1001, Stage = 1002, Deco = 1003, StageHigh = 1005 };
 /// Callers also pass other numbers, which draw nothing.
@@ -641,7 +644,10 @@ public:
     void updateNPCQuestState(EnemyBase* character);
     void checkAndShowQuestOnMap(TileMap* map);
     /// Where a room lies on its area's world map.
-    static Vec2 spotOnWorldMap(RoomId room) { return {48 * room.column + 40, 32 * room.row + 64}; }
+    static Vec2 spotOnWorldMap(RoomId room) {
+        return {kWorldMapCell.width * room.column + kWorldMapFirstRoom.x,
+                kWorldMapCell.height * room.row + kWorldMapFirstRoom.y};
+    }
 
 private:
     static void addTalkBalloon(EnemyBase* character, std::string_view picture);
