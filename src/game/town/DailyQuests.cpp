@@ -28,9 +28,12 @@ constexpr std::array<UnitType, 8> kCandidates[] = {
     {ChildYeti, Slime, ChildHornyYeti, ChildIceGolem, AdultYeti, AdultFalcon, AdultIceGolem, AdultHornyYeti},
 };
 
+constexpr int kLevelsPerBand = 10;
+
 /// 0 below level 10, up to 3 from level 30 on.
 int levelBand() {
-    return std::clamp(HelloWorld::getHeroLevel() / 10, 0, 3);
+    return std::clamp(HelloWorld::getHeroLevel() / kLevelsPerBand, 0,
+                      static_cast<int>(std::ssize(kCandidates)));
 }
 
 Targets drawTargets(int band) {
