@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kToastTag = 77;
 constexpr int kLongRopeTag = 7;
+constexpr float kToastSeconds = 2;
 
 Movable* replaceBySpinning(Node* icon, const std::string& currency, float scale) {
     Movable* spinning = Movable::createMovable(PickupType::Coin, 0, 0, currency + "0.png");
@@ -39,7 +40,7 @@ void HudLayer::showInstanceMessage(std::string_view text, float seconds) {
 }
 
 void HudLayer::toast(std::string_view key) {
-    showInstanceMessage(textOf(key), 2);
+    showInstanceMessage(textOf(key), kToastSeconds);
 }
 
 void HudLayer::refuse(std::string_view key) {

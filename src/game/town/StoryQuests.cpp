@@ -17,6 +17,9 @@ struct Lesson {
     std::string_view description;
 };
 
+/// How long the HUD explains a skill that a quest has taught.
+constexpr float kLessonSeconds = 10;
+
 constexpr Lesson kLessons[] = {
     {story::kDash, &Movable::m_dashUnlocked, "dash enabled description"},
     {story::kChargedShot, &Movable::m_chargeUnlocked, "gather enabled description"},
@@ -110,7 +113,7 @@ void HelloWorld::claimQuestReward() {
     if (!quest.repeats()) {
         markQuestDone(quest.event());
         if (const Lesson* lesson = teach(m_player, quest.event()))
-            game().getHudLayer()->showInstanceMessage(textOf(lesson->description), 10);
+            game().getHudLayer()->showInstanceMessage(textOf(lesson->description), kLessonSeconds);
     }
     for (const auto& [name, count] : quest.rewards()) {
         if (name == QuestRow::kExp)
