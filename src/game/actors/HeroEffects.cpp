@@ -17,6 +17,7 @@ Sprite* addGlint(Node& actor, std::string_view frame, Vec2 position, float wait,
 /// The wings spread in front of the actor's other children; the glow shines from behind him.
 constexpr int kWingOrder = 100;
 constexpr int kGlowOrder = -1;
+constexpr float kGroundEffectInterval = 0.3f;
 
 Action shine(float rise, float hold, float fall) {
     return sequence(fadeIn(rise), delay(hold), fadeOut(fall));
@@ -76,7 +77,7 @@ void Movable::setGroundEffect(GroundEffect kind) {
     m_groundEffect = kind;
     m_groundPlatform = parent()->addChild(
         make<Sprite>(kind == GroundEffect::Light ? "lightPlatform.png" : "darkPlatform.png"), kFloorDepth);
-    schedule(&Movable::updateGroundEffect, 0.3f);
+    schedule(&Movable::updateGroundEffect, kGroundEffectInterval);
 }
 
 void Movable::updateGroundEffect(float) {

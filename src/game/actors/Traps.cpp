@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kCreepSpeed = 10;
 constexpr int kSlamSpeed = 100;
+/// The hidden spike comes out and goes back every two seconds.
+constexpr float kSpikeInterval = 2;
+constexpr float kWallInterval = 1;
 constexpr int kAxeSpeed = 10;
 constexpr int kKnifeSpeed = 15;
 /// The flying knife sees the hero from anywhere in the room.
@@ -25,7 +28,7 @@ Trap* makeTrap(UnitType type, float speed, std::string_view frame) {
 
 HiddenSpike* HiddenSpike::create() {
     auto* spike = makeTrap<HiddenSpike>(UnitType::HiddenSpike, 0, "hiddenSpike2.png");
-    spike->schedule(&HiddenSpike::update, 2);
+    spike->schedule(&HiddenSpike::update, kSpikeInterval);
     return spike;
 }
 
@@ -37,7 +40,7 @@ void HiddenSpike::update(float) {
 SpikeWall* SpikeWall::create() {
     auto* wall = makeTrap<SpikeWall>(UnitType::SpikeWall, kCreepSpeed, "spikeWall.png");
     wall->m_moveLeft = true;
-    wall->schedule(&SpikeWall::update, 1);
+    wall->schedule(&SpikeWall::update, kWallInterval);
     return wall;
 }
 

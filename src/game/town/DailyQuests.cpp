@@ -19,6 +19,7 @@ using Targets = std::array<UnitType, kDailyQuestCount>;
 constexpr int kNoTarget = -1;
 constexpr int kGemsPerBand = 5;
 constexpr float kIconSide = 22;
+constexpr float kRefreshInterval = 0.99f;
 
 constexpr Targets kBeginnerTargets{EvilTree, Slime, Wolf, EyedSlime};
 /// For the level bands after the beginners'.
@@ -175,7 +176,7 @@ void HudLayer::showDailyQuest() {
 
     m_dailyQuestButton = nullptr;
     selectDailyQuestButton(buttonOf(screen, 0));
-    schedule(&HudLayer::updateDailyQuest, 0.99f);
+    schedule(&HudLayer::updateDailyQuest, kRefreshInterval);
 }
 
 void HudLayer::updateDailyQuest(float) {
