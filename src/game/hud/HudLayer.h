@@ -648,7 +648,7 @@ public:
 public:
     // Dormant: nothing in play reaches these (dormant/).
 
-    // Older dialogs, shop operations and record setters (town/dormant/)
+    // Older dialogs and talk (town/dormant/Dialogs.cpp)
 
     void showDialog(std::string_view text);
     void showNextTalk();
@@ -657,25 +657,32 @@ public:
     void showTalk(std::string_view text);
     void hideTalk();
     void blinkActionHint();
-    void selectCashShopItem(Node* entry);
-    static int getAlchyWeaponCombineMinutes(int rank);
-    static void setEquipmentData(std::string_view record);
-    static void setPetsInUseData(std::string_view record);
-    static void setQuestDoneData(std::string_view record);
 
     Weak<AwesomeDialogBox> m_dialogBox;
     Weak<Label> m_talkLabel;
     Weak<Sprite> m_actionHint;
+
+    // Older shop operations (town/dormant/ShopExtras.cpp)
+
+    void selectCashShopItem(Node* entry);
+    static int getAlchyWeaponCombineMinutes(int rank);
+
     Weak<Node> m_cashShopItem;
 
-    // Keys
+    // The player's record, read back from the server (town/dormant/RecordSetters.cpp)
+
+    static void setEquipmentData(std::string_view record);
+    static void setPetsInUseData(std::string_view record);
+    static void setQuestDoneData(std::string_view record);
+
+    // Keys (dormant/SpareControls.cpp)
 
     virtual void keyDown(int code);
     virtual void keyUp(int code);
     void toggleAuto(bool notify);
     void tryResultOK() {}
 
-    // Hearts, bullets and the quest tracker (dormant/Hearts.cpp, dormant/QuestTracker.cpp)
+    // Hearts and bullets (dormant/Hearts.cpp)
 
     void addHeartAnimated(Vec2 position);
     void addHeartDone(Node* heart);
@@ -685,39 +692,50 @@ public:
     void reduceBulletCount();
     static void spriteMoveDone(Node* node) { node->removeFromParent(); }
     static void nodeMoveDone(Node* node) { node->removeFromParent(); }
-    void initQuest(int index, const std::string& itemName, int done, int total);
-    void checkQuestForCollectingItem(std::string_view itemName);
 
     RefList<Sprite> m_heartIcons;
     RefList<Sprite> m_bulletIcons;
+
+    // The quest tracker (dormant/QuestTracker.cpp)
+
+    void initQuest(int index, const std::string& itemName, int done, int total);
+    void checkQuestForCollectingItem(std::string_view itemName);
+
     std::array<std::string, 3> m_questTrackerItems;
 
-    // A boss's energy and the achievement banner (dormant/BossBar.cpp, dormant/AchievementBanner.cpp)
+    // A boss's energy (dormant/BossBar.cpp)
 
     void displayBossEnergy(std::string_view name);
     void setBossEnergy(float percent);
-    void showAchievementComplete(std::string_view text);
-    static void achievementEffect(Node* banner);
 
     Weak<Label> m_bossNameLabel;
     Weak<DrawNode> m_bossBarBack;
     Weak<DrawNode> m_bossBarFill;
     int m_bossBarWidth = 0;
 
-    // A stage's title card and the name entry (dormant/StageTitle.cpp, dormant/NameEntry.cpp)
+    // The achievement banner (dormant/AchievementBanner.cpp)
+
+    void showAchievementComplete(std::string_view text);
+    static void achievementEffect(Node* banner);
+
+    // A stage's title card (dormant/StageTitle.cpp)
 
     void showStageTitle();
     void whiteGunFired();
     void stageTitleLineUpdate(float dt);
-    void showTyping();
-    void typingCursorBlinking(float dt);
-    /// A character, or "<-" to take the last one back.
-    void typing(std::string_view key);
 
     Weak<Sprite> m_titleGun;
     Weak<DrawNode> m_titleUnderline;
     float m_titleUnderlineTarget = 0;
     float m_titleUnderlineWidth = 0;
+
+    // The name entry (dormant/NameEntry.cpp)
+
+    void showTyping();
+    void typingCursorBlinking(float dt);
+    /// A character, or "<-" to take the last one back.
+    void typing(std::string_view key);
+
     Weak<Label> m_nameLabel;
     std::string m_nameText;
 
@@ -756,14 +774,12 @@ public:
     } m_stageReward;
     int m_continueCount = 0;
 
-    // The pad of sprite buttons (dormant/SpritePad.cpp, dormant/Consumables.cpp)
+    // The pad of sprite buttons (dormant/SpritePad.cpp)
 
     void setButtonSize(float size);
     void initializeSreen(int mode);
     void enableButtons(bool enabled);
     void enableJoystick(bool enabled);
-    void useBomb();
-    void usePotion();
     void removeUsedAssets();
     /// Holds the game for a message box, which is the caller's to show.
     void showDialog(std::string_view title, std::string_view text, std::string_view button);
@@ -773,6 +789,12 @@ public:
     Weak<GlimmerkinButton> m_glimmerkinButtonA;
     Weak<GlimmerkinButton> m_glimmerkinButtonB;
     Weak<GlimmerkinButton> m_glimmerkinButtonC;
+
+    // Bombs and potions (dormant/Consumables.cpp)
+
+    void useBomb();
+    void usePotion();
+
     bool m_unlimitedBombs = false;
     bool m_unlimitedPotions = false;
 
@@ -801,14 +823,20 @@ public:
     void playBackgroundMusicLater(float) {}
     void buyGemClosed(Node*) {}
 
-    // Named leagues, and the player's record on the server (arena/dormant/)
+    // Named leagues (arena/dormant/Leagues.cpp)
 
     static std::string GetCurrentLeagueText();
+
+    // The player's record, as it goes to the server (arena/dormant/RecordFields.cpp)
+
     static std::string getPetInUseData();
     static std::string getEquipmentData();
     static std::string getQuestDoneData();
     /// Uploads the whole record.
     static void saveData();
+
+    // What the server's answers about the record leave to the HUD (arena/dormant/RecordRequests.cpp)
+
     void onUserInfoNotFound() {}
     void onUserInfoFailed() {}
     void onCreateUserCreated() {}
