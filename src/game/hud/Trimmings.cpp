@@ -10,6 +10,8 @@ namespace {
 constexpr int kToastTag = 77;
 constexpr int kLongRopeTag = 7;
 constexpr float kToastSeconds = 2;
+/// The bottom right corner of the "B to close" badge, on a screen.
+constexpr Vec2 kCloseBadgeCorner{686, 660};
 
 Movable* replaceBySpinning(Node* icon, const std::string& currency, float scale) {
     Movable* spinning = Movable::createMovable(PickupType::Coin, 0, 0, currency + "0.png");
@@ -76,7 +78,7 @@ Sprite* HudLayer::addBToCloseToLayer(Node* screen) {
     auto* badge = screen->add<Sprite>("bToCloseReleased.png");
     badge->setName("sptBToClose");
     badge->setAnchor({1, 0});
-    badge->setPosition({686, 660});
+    badge->setPosition(kCloseBadgeCorner);
     badge->setScale(4.5f);
     GameManager::runAnimation(badge, "bToCloseAni", true);
     return badge;
