@@ -46,9 +46,9 @@ void Movable::kickUpDust() {
 
 void Movable::onDashDone() {
     setRotation(0);
-    setOpacity(255);
+    setOpacity(kOpaque);
     if (m_weaponSprite)
-        m_weaponSprite->setOpacity(255);
+        m_weaponSprite->setOpacity(kOpaque);
     m_dashing = false;
     m_dashCooldown = m_dashCooldownTime;
     move(Direction::None);

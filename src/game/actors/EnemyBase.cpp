@@ -60,7 +60,7 @@ void EnemyBase::showEnergy() {
 }
 
 void EnemyBase::setPresent(bool present) {
-    setOpacity(present ? 255 : 0);
+    setOpacity(present ? kOpaque : 0);
     if (m_weaponSprite)
         m_weaponSprite->setOpacity(opacity());
 }

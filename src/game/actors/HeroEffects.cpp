@@ -14,6 +14,11 @@ Sprite* addGlint(Node& actor, std::string_view frame, Vec2 position, float wait,
     return glint;
 }
 
+/// The wings spread in front of the actor's other children; the glow shines from behind him.
+constexpr int kWingOrder = 100;
+constexpr int kGlowOrder = -1;
+constexpr float kGroundEffectInterval = 0.3f;
+
 Action shine(float rise, float hold, float fall) {
     return sequence(fadeIn(rise), delay(hold), fadeOut(fall));
 }
@@ -23,7 +28,7 @@ void spreadWings(Node& actor, float wait) {
         Sprite* wing = addGlint(actor, "wing.png", {left ? -3 : actor.width() + 3, -actor.height()}, wait,
                                 together(moveBy(0.2f, {left ? -5 : 5, 0}), scaleTo(0.2f, 1).easeInOut(2),
                                          moveBy(0.2f, {0, 15}).easeInOut(2), shine(0.1f, 0.6f, 0.3f)));
-        wing->setZOrder(100);
+        wing->setZOrder(kWingOrder);
         wing->setScale(0.5f);
         wing->setFlippedX(left);
         wing->setAnchor({left ? 1 : 0, 0});
@@ -33,7 +38,7 @@ void spreadWings(Node& actor, float wait) {
 void glow(Node& actor, float wait) {
     addGlint(actor, "glowRect.png", actor.contentSize().centre(), wait,
              together(scaleTo(0.2f, 2.5f), shine(0.1f, 1, 0.3f)))
-        ->setZOrder(-1);
+        ->setZOrder(kGlowOrder);
 }
 
 void sparkle(Node& actor, float wait) {
@@ -72,7 +77,7 @@ void Movable::setGroundEffect(GroundEffect kind) {
     m_groundEffect = kind;
     m_groundPlatform = parent()->addChild(
         make<Sprite>(kind == GroundEffect::Light ? "lightPlatform.png" : "darkPlatform.png"), kFloorDepth);
-    schedule(&Movable::updateGroundEffect, 0.3f);
+    schedule(&Movable::updateGroundEffect, kGroundEffectInterval);
 }
 
 void Movable::updateGroundEffect(float) {

@@ -11,6 +11,10 @@ constexpr int kDashFactor = 4;
 /// Whatever flies is this much faster than its own speed.
 constexpr float kFlightBoost = 50;
 constexpr int kTouchdownPending = 2;
+/// Turns a speed from the tables into a pace.
+constexpr float kSpeedUnit = 100;
+/// What picks things up is a square at the middle of the actor.
+constexpr float kPickupSide = 16;
 
 /// -1, 0 or 1. The negative way wins when both are asked for.
 float axisOf(bool negative, bool positive) {
@@ -88,7 +92,7 @@ void Movable::updatePosition(float dt) {
     }
     faceIntention();
 
-    const float walkingPace = static_cast<float>(m_speed) * 100 * (m_dashing ? kDashFactor : 1);
+    const float walkingPace = static_cast<float>(m_speed) * kSpeedUnit * (m_dashing ? kDashFactor : 1);
     const float pace = m_busy ? 0 : m_inWater ? m_waterSpeed : walkingPace;
     // The frame time counts here and again in the step. Every speed in the tables is tuned to that.
     stepBy(Vec2(axisOf(m_moveLeft, m_moveRight), axisOf(m_moveDown, m_moveUp)) * pace * dt, dt);
@@ -134,7 +138,8 @@ Rect Movable::collisionBoundingBox() const {
 }
 
 Rect Movable::collectBoundingBox() const {
-    return {m_desiredPosition.x - 8, m_desiredPosition.y - height() / 2, 16, 16};
+    return {m_desiredPosition.x - kPickupSide / 2, m_desiredPosition.y - height() / 2, kPickupSide,
+            kPickupSide};
 }
 
 Vec2 Movable::getGravityPosition() const {

@@ -54,7 +54,7 @@ public:
     /// A sub-kind: an item index, a shot's behaviour or a sprite variant.
     int m_variant = -1;
 
-    // Statistics
+    // Statistics (Movable.cpp)
 
     int m_hp = 0;
     int m_maxHp = 0;
@@ -72,7 +72,7 @@ public:
     bool m_showHpBar = true;
     float m_respawnTimer = 0;
 
-    // Movement
+    // Movement (Movable.cpp)
 
     void move(Direction direction);
     void moveToTarget();
@@ -112,14 +112,19 @@ public:
     int m_attackRange = 30;
     float m_steerTimer = 0;
 
-    // Boxes
+private:
+    void faceIntention();
+    void stepBy(Vec2 velocity, float dt);
+
+public:
+    // Boxes (Movable.cpp)
 
     virtual Rect damageBoundingBox() const;
     virtual Rect collisionBoundingBox() const;
     virtual Rect collectBoundingBox() const;
     virtual Vec2 getGravityPosition() const;
 
-    // What the world tells an actor
+    // What the world tells an actor (Movable.cpp)
 
     virtual void tumbleAnimation();
     virtual void onLanded();
@@ -131,7 +136,7 @@ public:
     virtual void encounteredCliff(int) {}
     virtual void runSchedule() {}
 
-    // Looks
+    // Looks (Animations.cpp)
 
     void setFlippedX(bool flipped) override;
     /// Nothing happens when there is no animation of that name.
@@ -142,13 +147,38 @@ public:
     void blinkForAWhile();
     /// One beat of the red blink.
     void toggleHurtTint();
+    static std::string_view getCharacterName(UnitType type);
+    static std::string_view getDirectionNameForAnimation(Direction direction);
+
+    bool m_flipped = false;
+
+private:
+    /// False when there is no animation of that name.
+    bool playLoop(std::string_view name);
+    /// Plays the character's "attack" or "idle" animation for the way it faces.
+    void strikePose(std::string_view pose, bool loop);
+    void runAnimationLater(float dt);
+    void blinking(float dt);
+
+    std::string m_pendingAnimation;
+    bool m_pendingAnimationLoop = false;
+    float m_blinkTime = 0;
+
+public:
+    // Wings, glows and the platform under the hero's feet (HeroEffects.cpp)
+
     void showEffect(HeroEffect kind, float wait);
     void setGroundEffect(GroundEffect kind);
 
-    bool m_flipped = false;
     Weak<Sprite> m_groundPlatform;
 
-    // Weapon, attack, charge and dash
+private:
+    void updateGroundEffect(float dt);
+
+    GroundEffect m_groundEffect = GroundEffect::Light;
+
+public:
+    // The weapon and the attack (Weapons.cpp)
 
     void setWeapon();
     void updateWeaponPosition();
@@ -157,51 +187,49 @@ public:
     void reserveActionDone(float seconds);
     void actionDone();
     bool isTargetLockedOn() const;
-    void releaseGathering();
-    void dash(Direction direction);
-    static std::string_view getCharacterName(UnitType type);
-    static std::string_view getDirectionNameForAnimation(Direction direction);
 
     Weak<Sprite> m_weaponSprite;
     WeaponKind m_weaponKind = WeaponKind::None;
     int m_facingAngle = 270;
     float m_attackDuration = 1.4f;
     bool m_attacking = false;
-    bool m_chargeUnlocked = false;
-    bool m_charging = false;
-    bool m_charged = false;
-    bool m_dashUnlocked = false;
-    bool m_dashing = false;
 
 private:
-    void faceIntention();
-    void stepBy(Vec2 velocity, float dt);
-
-    /// False when there is no animation of that name.
-    bool playLoop(std::string_view name);
-    /// Plays the character's "attack" or "idle" animation for the way it faces.
-    void strikePose(std::string_view pose, bool loop);
-    void runAnimationLater(float dt);
-    void blinking(float dt);
-    void updateGroundEffect(float dt);
-
     void fireShot();
     void damageDone() {}
     void followHeldButtons();
+
+public:
+    // The charged shot (Charge.cpp)
+
+    void releaseGathering();
+
+    bool m_chargeUnlocked = false;
+    bool m_charging = false;
+    bool m_charged = false;
+
+private:
     void advanceCharge(float dt);
     void showChargeSpark();
     void onGatherDone();
     void shootGathered();
-    void kickUpDust();
-    void onDashDone();
 
-    std::string m_pendingAnimation;
-    bool m_pendingAnimationLoop = false;
-    float m_blinkTime = 0;
-    GroundEffect m_groundEffect = GroundEffect::Light;
     float m_chargeTime = 0;
     float m_chargeSparkTimer = 0;
     Weak<Sprite> m_chargeGlow;
+
+public:
+    // The dash (Dash.cpp)
+
+    void dash(Direction direction);
+
+    bool m_dashUnlocked = false;
+    bool m_dashing = false;
+
+private:
+    void kickUpDust();
+    void onDashDone();
+
     float m_dashCooldown = 0;
     float m_dashCooldownTime = 0.2f;
 

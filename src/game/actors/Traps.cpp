@@ -7,6 +7,13 @@ namespace {
 
 constexpr int kCreepSpeed = 10;
 constexpr int kSlamSpeed = 100;
+/// The hidden spike comes out and goes back every two seconds.
+constexpr float kSpikeInterval = 2;
+constexpr float kWallInterval = 1;
+constexpr int kAxeSpeed = 10;
+constexpr int kKnifeSpeed = 15;
+/// The flying knife sees the hero from anywhere in the room.
+constexpr int kKnifeSight = 1000;
 
 template <class Trap>
 Trap* makeTrap(UnitType type, float speed, std::string_view frame) {
@@ -21,7 +28,7 @@ Trap* makeTrap(UnitType type, float speed, std::string_view frame) {
 
 HiddenSpike* HiddenSpike::create() {
     auto* spike = makeTrap<HiddenSpike>(UnitType::HiddenSpike, 0, "hiddenSpike2.png");
-    spike->schedule(&HiddenSpike::update, 2);
+    spike->schedule(&HiddenSpike::update, kSpikeInterval);
     return spike;
 }
 
@@ -33,7 +40,7 @@ void HiddenSpike::update(float) {
 SpikeWall* SpikeWall::create() {
     auto* wall = makeTrap<SpikeWall>(UnitType::SpikeWall, kCreepSpeed, "spikeWall.png");
     wall->m_moveLeft = true;
-    wall->schedule(&SpikeWall::update, 1);
+    wall->schedule(&SpikeWall::update, kWallInterval);
     return wall;
 }
 
@@ -52,16 +59,16 @@ void SpikeWall::encounteredWall() {
 }
 
 SwingAxe* SwingAxe::create() {
-    auto* axe = makeTrap<SwingAxe>(UnitType::SwingAxe, 10, "doubleAxe.png");
+    auto* axe = makeTrap<SwingAxe>(UnitType::SwingAxe, kAxeSpeed, "doubleAxe.png");
     axe->setAnchor({0.5f, -2});
     axe->runAction(forever(rotateBy(1, 200)));
     return axe;
 }
 
 FlyingKnife* FlyingKnife::create() {
-    auto* knife = makeTrap<FlyingKnife>(UnitType::FlyingKnife, 15, "spikeWheel.png");
+    auto* knife = makeTrap<FlyingKnife>(UnitType::FlyingKnife, kKnifeSpeed, "spikeWheel.png");
     knife->m_combatant = true;
-    knife->m_sightRange = 1000;
+    knife->m_sightRange = kKnifeSight;
     knife->runAction(forever(rotateBy(0.5f, 360)));
     return knife;
 }

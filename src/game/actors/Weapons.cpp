@@ -47,6 +47,12 @@ struct Stance {
 /// By `Direction`.
 constexpr std::array<Stance, 4> kStances{{{6, 90}, {-3, 0}, {-6, 270}, {3, 180}}};
 
+/// How far from the figure a weapon is held out; a bow stays closer.
+constexpr float kReach = 15;
+constexpr float kBowReach = 12;
+/// A heading is counter-clockwise from the right, a rotation clockwise from up.
+constexpr int kRotationOfHeadingZero = 90;
+
 const Weapon& weaponOf(WeaponKind kind) {
     return *std::ranges::find(kWeapons, kind, &Weapon::kind);
 }
@@ -115,9 +121,9 @@ void Movable::rotateWeapon() {
         m_facingAngle = kStances[toInt(m_facing)].angle;
     if (!m_weaponSprite)
         return;
-    const float reach = m_weaponKind == WeaponKind::Bow ? 12 : 15;
+    const float reach = m_weaponKind == WeaponKind::Bow ? kBowReach : kReach;
     m_weaponSprite->setPosition(position() + headingOf(m_facingAngle) * reach);
-    m_weaponSprite->setRotation(90 - m_facingAngle);
+    m_weaponSprite->setRotation(kRotationOfHeadingZero - m_facingAngle);
 }
 
 bool Movable::isTargetLockedOn() const {

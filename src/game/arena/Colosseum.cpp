@@ -10,9 +10,16 @@ namespace {
 constexpr float kTickSeconds = 0.1f;
 constexpr float kWarningSeconds = 1.1f;
 constexpr Color kCharcoal = Color::grey(45);
+/// Monsters come in at this tile of the arena.
+constexpr Cell kSpawnCell{5, 5};
+constexpr float kTimerTextSize = 30;
+constexpr float kBannerTextSize = 60;
+/// From the middle of the window: the countdown's top left corner, and the banners' top.
+constexpr Vec2 kTimerPlace{-332, 592};
+constexpr Vec2 kBannerPlace{0, 500};
 
 Vec2 spawnPoint() {
-    return game().getWorld()->getPositionFromTileCoordinate(5, 5);
+    return game().getWorld()->getPositionFromTileCoordinate(kSpawnCell.x, kSpawnCell.y);
 }
 
 Label* addHudLabel(std::string_view text, float size) {
@@ -50,10 +57,10 @@ bool Colosseum::init() {
     showStartText();
 
     makeRoomForCountdown();
-    m_timerLabel = addHudLabel("03:00.00", 30);
+    m_timerLabel = addHudLabel("03:00.00", kTimerTextSize);
     m_timerLabel->setOutline(kWhite, 3);
     m_timerLabel->setAnchor({0, 1});
-    m_timerLabel->setPosition(m_winSize.centre() + Vec2{-332, 592});
+    m_timerLabel->setPosition(m_winSize.centre() + kTimerPlace);
     return true;
 }
 
@@ -68,10 +75,10 @@ void Colosseum::showStartText() {
 }
 
 Label* Colosseum::addBanner(std::string_view text) const {
-    Label* banner = addHudLabel(text, 60);
+    Label* banner = addHudLabel(text, kBannerTextSize);
     banner->setAlignment(Align::Centre);
     banner->setAnchor({0.5f, 1});
-    banner->setPosition(m_winSize.centre() + Vec2{0, 500});
+    banner->setPosition(m_winSize.centre() + kBannerPlace);
     banner->setScaleX(0);
     return banner;
 }

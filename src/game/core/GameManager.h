@@ -264,7 +264,7 @@ public:
     static float getDistance(const Node* a, const Node* b);
     static float getSoundVolumnByDistance(const Node* a, const Node* b);
 
-    // The device and its services (dormant/Platform.cpp, dormant/Controller.cpp)
+    // The device and its services (dormant/Platform.cpp)
 
     static void exitGame();
     static bool getNotificationOn();
@@ -281,6 +281,9 @@ public:
     void showVideoFailed();
     static void clickAdsFailed() {}
     static void clickAdsDone() {}
+
+    // A game controller (dormant/Controller.cpp)
+
     void nativeControllerButtonEvent(int controller, int keyCode, bool pressed, float value, bool analog);
     static void nativeControllerLAxisXEvent(int, float) {}
     static void nativeControllerLAxisYEvent(int, float) {}

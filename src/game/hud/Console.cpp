@@ -22,6 +22,12 @@ constexpr Vec2 kStartPlace{kMiddle + 279, 578};
 constexpr Vec2 kSelectPlace{kMiddle + 119, 578};
 
 constexpr float kMenuButtonSlide = 1300;
+// On the curtain that opens a scene.
+constexpr Vec2 kLogoPlace{375, 350};
+constexpr Vec2 kFairyPlace{200, 530};
+constexpr int kStickTag = 4;
+/// Of the console's five control points, the stick's.
+constexpr std::size_t kStickPoint = 3;
 
 /// Plain backdrop over all of the window but the opening: the world is larger than the console.
 Node* surroundOf(const Rect& opening, Size window) {
@@ -93,10 +99,10 @@ void HudLayer::addCurtain() {
     curtain->setPosition(designOrigin() + Vec2{kMiddle, kGameViewBottom});
 
     auto* logo = curtain->add<Sprite>("title_bi.png");
-    logo->setPosition({375, 350});
+    logo->setPosition(kLogoPlace);
     logo->setScale(2);
     auto* fairy = curtain->add<Sprite>("fairyFace.png");
-    fairy->setPosition({200, 530});
+    fairy->setPosition(kFairyPlace);
     fairy->setScale(4);
 
     curtain->runAction(
@@ -129,9 +135,9 @@ void HudLayer::addStick(bool enabled) {
     skin->setBackgroundSprite(pad);
     skin->setThumbSprite(thumb);
     skin->setJoystick(m_joystick);
-    skin->setTag(4);
+    skin->setTag(kStickTag);
     skin->setScale(1.3f);
-    skin->setPosition(m_joystickPosition[3] = designOrigin() + kStickPlace);
+    skin->setPosition(m_joystickPosition[kStickPoint] = designOrigin() + kStickPlace);
     skin->setEnabled(enabled);
     m_joystickBase = skin;
 }

@@ -4,8 +4,14 @@
 namespace zorp::hudOrder {
 
 inline constexpr int kMenuButtons = 1;
+/// The dusk and the tale of the opening.
+inline constexpr int kOpening = 1;
 inline constexpr int kStatusPanel = 4;
+/// The black bars above and below an event.
+inline constexpr int kLetterbox = 5;
+inline constexpr int kAnswerBox = 6;
 inline constexpr int kCurtain = 9;
+inline constexpr int kCredits = 9;
 inline constexpr int kFlyingIcon = 100;
 /// Plus the screen's depth in the popup stack.
 inline constexpr int kScreens = 200;

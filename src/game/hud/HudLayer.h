@@ -83,10 +83,18 @@ private:
     void addPadButtons(bool enabled);
     void addSystemButtons();
     void addPressStart();
+    // A controller is heard, and changes nothing.
+    void registerControllerListener();
+    void onConnectController(const ControllerEvent&) {}
+    void onDisconnectedController(const ControllerEvent&) {}
+    void onKeyDown(const ControllerEvent&) {}
+    void onKeyUp(const ControllerEvent&) {}
+    void onAxisEvent(const ControllerEvent&) {}
 
     std::array<Vec2, 5> m_joystickPosition;
     /// The next scene has been built, and `GameManager` already leads to its world.
     bool m_sceneReplaced = false;
+    Weak<Listener> m_controllerListener;
 
 public:
     // The status panel (StatusPanel.cpp)
@@ -138,7 +146,7 @@ public:
     bool m_dataLoadedAlertPending = false;
 
     // The popup stack. An open-screen pointer below is set by the code that opens the screen; `closePopup`
-    // clears it, with the screen's selection, and stops the screen's timers.
+    // clears it, with the screen's selection, and stops the screen's timers (PopupStack.cpp).
 
     /// Loads a layout, centres it, dresses it and pushes it.
     Node* openScreen(const std::string& layoutFile, ScreenStyle style = {});
@@ -151,29 +159,16 @@ public:
     /// A first press selects; a second press on the same entry acts.
     void selectCurrentItem(Node* entry);
     void selectMenu(Node* entry);
-    void showIndicator();
-    void hideIndicator();
-    void showABDialog(std::string_view title, std::string_view optionA, std::string_view optionB,
-                      ABDialogKind kind);
-    /// Pauses the world and asks a question that A answers with yes and B with no.
-    void showSelectDialog(std::string_view title, SelectDialogKind kind);
-    /// A on either dialog.
-    void confirmABDialog();
-    void confirmSelectDialog();
 
     RefList<Node> m_popupStack;
     Weak<Node> m_currentPopup;
     Weak<Node> m_currentSelector;
     Weak<Node> m_currentItem;
     Weak<Node> m_cursor;
-    Weak<Node> m_indicatorPopup;
-    Weak<Node> m_abDialog;
-    Weak<Node> m_selectDialog;
 
 private:
     void closeScreen(Node* screen);
     void performEntry(Node* entry);
-    void indicatorTimeOver(float dt);
 
     /// One entry, which may be null, for each screen below the top.
     RefList<Node> m_savedSelectors;
@@ -181,6 +176,32 @@ private:
     Weak<Node> m_menuEntry;
 
 public:
+    // The wait indicator (WaitIndicator.cpp)
+
+    void showIndicator();
+    void hideIndicator();
+
+    Weak<Node> m_indicatorPopup;
+
+private:
+    void indicatorTimeOver(float dt);
+
+public:
+    // Questions answered with A or B (Dialogs.cpp)
+
+    void showABDialog(std::string_view title, std::string_view optionA, std::string_view optionB,
+                      ABDialogKind kind);
+    /// Pauses the world and asks a question that A answers with yes and B with no.
+    void showSelectDialog(std::string_view title, SelectDialogKind kind);
+    /// A on either dialog.
+    void confirmABDialog();
+    void confirmSelectDialog();
+    void showAskReview();
+    void showLoadOtherDataPopup();
+
+    Weak<Node> m_abDialog;
+    Weak<Node> m_selectDialog;
+
     // Toasts and trimmings (Trimmings.cpp)
 
     /// A finished text.
@@ -197,10 +218,13 @@ public:
     static Movable* changeCoinToAnimation(Node* icon);
     static Sprite* addSpriteToButton(std::string_view picture, Node* button, bool fromFrame);
 
-    // Input (Keyboard.cpp, InputRouter.cpp)
+    // Keys (Keyboard.cpp)
 
     void onKeyPressed(Key key);
     void onKeyReleased(Key key);
+
+    // Where A, B, the arrows, START and SELECT go (InputRouter.cpp)
+
     void onAPress();
     void onBPress();
     /// The arena's controller while it takes A and B in place of the HUD; otherwise null.
@@ -232,39 +256,40 @@ private:
     void advanceTalk();
     void skipEvent();
     void chooseAnswer(int option, std::function<void()> then);
-    void registerControllerListener();
-    void onConnectController(const ControllerEvent&) {}
-    void onDisconnectedController(const ControllerEvent&) {}
-    void onKeyDown(const ControllerEvent&) {}
-    void onKeyUp(const ControllerEvent&) {}
-    void onAxisEvent(const ControllerEvent&) {}
 
     /// A held arrow moves the cursor once.
     bool m_arrowReleased = true;
-    Weak<Listener> m_controllerListener;
 
 public:
-    // The main menu, the world map and the settings (MainMenu.cpp, WorldMap.cpp, SettingsScreen.cpp)
+    // The main menu (MainMenu.cpp)
 
     void showMenus();
     void openMenuEntry(MainMenuEntry entry);
-    void showMap();
     void showAchievement();
     void showPVP();
     void onCafeClick();
     void onLoadClick();
     void loadData() {}
     void onResetClick();
+
+    // The world map (WorldMap.cpp)
+
+    void showMap();
+
+    Weak<Node> m_mapPopup;
+
+    // Starting again from nothing (Reset.cpp)
+
     void processReset();
+
+    // The settings (SettingsScreen.cpp)
+
     void showSetting();
     void selectSettingItem(Node* entry);
     void onMusicClick();
     void onEffectClick();
     void onReviewClick();
-    void showAskReview();
-    void showLoadOtherDataPopup();
 
-    Weak<Node> m_mapPopup;
     Weak<Node> m_settingPopup;
     Weak<Node> m_settingItem;
 
@@ -281,7 +306,7 @@ public:
     Weak<Node> m_deadPopup;
     float m_deadCountdown = 5;
 
-    // Scripted events, the opening, the ending and the credits (town/)
+    // Scripted events: lines, answers and the black bars (town/Events.cpp)
 
     void showEvent(int eventIndex, bool isQuest);
     void showQuestComplete(int eventIndex);
@@ -289,19 +314,14 @@ public:
     void onEvent(float dt);
     void readyToShowNextTalk();
     void endEvent();
-    void showIntro();
-    void showCredit();
 
     int m_eventId = -1;
     EventState m_eventState = EventState::Lines;
     int m_chosenOption = -1;
     bool m_nextTalkReady = false;
     int m_talkIndex = 0;
-    /// The box with the two answers.
-    Weak<Node> m_talkBox;
     Weak<Sprite> m_letterboxTop;
     Weak<Sprite> m_letterboxBottom;
-    Weak<Node> m_introPopup;
 
 private:
     /// True once for each request to show the next line.
@@ -313,48 +333,97 @@ private:
     void onDisposableMessageEvent(float dt);
     void showBlackTopAndBottom();
     void hideBlackTopAndBottom();
+
+    bool m_eventFlag = false;
+    int m_questCompleteId = 0;
+
+public:
+    // The box with the two answers (town/AnswerBox.cpp)
+
+    Weak<Node> m_talkBox;
+
+private:
     void showOptions(std::string_view textA, std::string_view textB);
     void updateTalkBoxRope(float dt);
     void onTalkBoxResizeDone();
     void removeAnswerBox();
-    void showEnding(int endingIndex);
-    void updateEnding(float dt);
+
+public:
+    // The opening and the credits (town/OpeningAndCredits.cpp)
+
+    void showIntro();
+    void showCredit();
+
+    Weak<Node> m_introPopup;
+
+private:
     void onLoading(float dt);
     void changeSceneAfter(float seconds);
 
-    bool m_eventFlag = false;
-    int m_questCompleteId = 0;
+    float m_introTimer = -2;
+
+    // The ending (town/Ending.cpp)
+
+    void showEnding(int endingIndex);
+    void updateEnding(float dt);
+
     int m_endingId = 0;
     int m_endingLineIndex = 0;
     int m_endingCursorY = 0;
     RefList<Node> m_endingEntries;
-    float m_introTimer = -2;
 
 public:
-    // Quests (town/)
+    // The quest log (town/QuestLog.cpp)
 
     void showQuest();
+
+    Weak<Node> m_questPopup;
+
+    // The way to the quest's character (town/QuestTravel.cpp)
+
     void showQuestDoneAlert();
     void selectSelectDialog(float dt);
     void showGoToNPC();
     void showGoToNPCProgress(float dt);
     /// A on the travel screen.
     void travelToQuestNPC();
+
+    Weak<Node> m_goToNPCPopup;
+
+    // The daily quests' screen (town/DailyQuests.cpp)
+
     void showDailyQuest();
     void updateDailyQuest(float dt);
     void selectDailyQuestButton(Node* button);
 
-    Weak<Node> m_questPopup;
-    Weak<Node> m_goToNPCPopup;
     Weak<Node> m_dailyQuestPopup;
     Weak<Node> m_dailyQuestButton;
 
-    // The bag, the smith and the three-option dialog (town/)
+    // The bag and the hero's sheet (town/InventoryScreen.cpp)
 
     void showInventory();
+    void equipItem(int slot);
+
+    int m_heroIndex = 0;
+    Weak<Node> m_inventoryPopup;
+
+private:
+    void updateHeroSheet();
+
+public:
+    // The grid of the bag's slots, on every screen that shows it (town/SlotGrid.cpp)
+
     void updateInventory();
     void selectInventorySlot(Node* entry);
-    void equipItem(int slot);
+
+    Weak<Node> m_inventorySlot;
+
+private:
+    void setUpSlotGrid(Node* screen, void (HudLayer::*onSlotTap)(Node*));
+
+public:
+    // What an item is and gives (town/Items.cpp)
+
     ItemType getItemTypeInSlot(int slot) const;
     static int getHPFromItem(std::string_view itemName);
     static int getAPFromItem(std::string_view itemName);
@@ -364,29 +433,17 @@ public:
     static InventorySlotType getInventoryTypeForItemType(ItemType type);
     static Sprite* getIconSprite(std::string_view itemName);
     static Sprite* addSpriteToButton(std::string_view itemName, Node* button);
-    void showShopLayer(const std::string& shopKeeper);
-    void selectShopItem(Node* entry);
-    void showBuyLayer(Node* good, const std::string& itemName);
-    /// A on the buy popup.
-    void confirmPurchase();
-    void onBuyItemClick();
-    void showABCDialog(std::string_view title, std::string_view option0, std::string_view option1,
-                       std::string_view option2, ABCDialogKind kind);
-    void selectABCOption(Node* option);
-    void closeABCLayerLater(float dt);
-
-    int m_heroIndex = 0;
-    Weak<Node> m_inventoryPopup;
-    Weak<Node> m_inventorySlot;
-    Weak<Node> m_shopLayer;
-    Weak<Node> m_shopItem;
-    Weak<Node> m_buyLayer;
-    Weak<Node> m_abcDialog;
-    Weak<Node> m_abcOption;
 
 private:
-    // Each check tells the player what is lacking. A change of the bag is saved with the frame that pays for
-    // it.
+    // What A does to an item in the bag (town/ItemActions.cpp)
+
+    void offerItemActions(int slot);
+    void chooseItemAction(int option);
+    void useItem(const std::string& item);
+
+    // Paying and the bag: each check tells the player what is lacking. A change of the bag is saved with the
+    // frame that pays for it (town/Trade.cpp).
+
     bool checkRoomFor(std::string_view item, int count = 1);
     bool checkCoins(int price);
     bool checkGems(int price);
@@ -395,11 +452,31 @@ private:
     /// The entry is on the top screen, and nothing is being confirmed.
     bool canPress(const Node* entry) const;
 
-    void setUpSlotGrid(Node* screen, void (HudLayer::*onSlotTap)(Node*));
-    void updateHeroSheet();
-    void offerItemActions(int slot);
-    void chooseItemAction(int option);
-    void useItem(const std::string& item);
+public:
+    // The smith (town/SmithShop.cpp)
+
+    void showShopLayer(const std::string& shopKeeper);
+    void selectShopItem(Node* entry);
+    void showBuyLayer(Node* good, const std::string& itemName);
+    /// A on the buy popup.
+    void confirmPurchase();
+    void onBuyItemClick();
+
+    Weak<Node> m_shopLayer;
+    Weak<Node> m_shopItem;
+    Weak<Node> m_buyLayer;
+
+    // The three-option dialog (town/ThreeOptionDialog.cpp)
+
+    void showABCDialog(std::string_view title, std::string_view option0, std::string_view option1,
+                       std::string_view option2, ABCDialogKind kind);
+    void selectABCOption(Node* option);
+    void closeABCLayerLater(float dt);
+
+    Weak<Node> m_abcDialog;
+    Weak<Node> m_abcOption;
+
+private:
     /// Asks what to do: cancel, or one of these.
     void offerActions(std::string_view first, std::string_view second);
     void confirmOption(int option);
@@ -407,32 +484,49 @@ private:
     void answerReviewPrompt(int option);
 
 public:
-    // The shop hub: coins, potions, pets and the rewards of videos (town/)
+    // The shop hub (town/ShopHub.cpp)
 
     void showCashShop();
-    void showCoinShop();
-    void onCoinShopItemClick(Node* offer);
-    /// The second press on an offer of the coin shop.
-    void buyCoins(Node* offer);
-    void showPotionShop();
-    void onPotionBuyClick(Node* button);
-    void updatePotionLayer(float dt);
-    void showPetShop();
-    void selectPetShopButton(Node* button);
-    void videoDone();
 
     Weak<Node> m_cashShopPopup;
-    Weak<Node> m_potionShopPopup;
-    Weak<Node> m_petShopPopup;
-    Weak<Node> m_petShopButton;
 
 private:
     Node* openStore(const std::string& layoutFile, PopupTag tag, std::string_view titleKey,
                     std::string_view firstEntry);
+
+public:
+    // Coins for gems (town/CoinShop.cpp)
+
+    void showCoinShop();
+    void onCoinShopItemClick(Node* offer);
+    /// The second press on an offer of the coin shop.
+    void buyCoins(Node* offer);
+
+    // Potions (town/PotionShop.cpp)
+
+    void showPotionShop();
+    void onPotionBuyClick(Node* button);
+    void updatePotionLayer(float dt);
+
+    Weak<Node> m_potionShopPopup;
+
+private:
     void handOverPotion(std::string_view potion);
 
 public:
-    // The alchemist, the exchange, insurance and the clinic (town/)
+    // Pets (town/PetShop.cpp)
+
+    void showPetShop();
+    void selectPetShopButton(Node* button);
+
+    Weak<Node> m_petShopPopup;
+    Weak<Node> m_petShopButton;
+
+    // The rewards of videos (town/VideoRewards.cpp)
+
+    void videoDone();
+
+    // The alchemist (town/Alchemist.cpp)
 
     void showAlchyShop();
     void selectAlchyShopItem(Node* slot);
@@ -446,30 +540,10 @@ public:
     void cancelCombination();
     void alchyUpdate(float dt);
     static int getGemForMinute(int minutes);
-    void showSAMShop();
-    void selectSamShopItem(Node* slot);
-    void updateSamShop();
-    void showPeterInsuranceShop();
-    void selectPeterInsurancePlan(int plan);
-    void onChoosedInsurancePlan(Node* option);
-    void onConfirmInsurancePlan(Node* option);
-    void addInsurance(int hours);
-    void showDoctorShop();
-    void selectDoctorShopItem(Node* slot);
-    void updateDoctorShop();
-    /// A in the clinic.
-    void tryEvolution();
-    void evolving(float dt);
 
     Weak<Node> m_alchyShopPopup;
     Weak<Node> m_alchyShopItem;
     Weak<Node> m_itemSelectPopup;
-    Weak<Node> m_samShopPopup;
-    Weak<Node> m_samShopItem;
-    Weak<Node> m_peterShopPopup;
-    Weak<Node> m_peterShopOption;
-    Weak<Node> m_doctorShopPopup;
-    Weak<Node> m_doctorShopItem;
 
 private:
     /// The key of what stands in the way of combining the pair in the slots; empty when nothing does.
@@ -478,22 +552,62 @@ private:
     void hurryCombination();
     void finishCombination();
     void reopenAlchyShop();
-    int possibleBatches() const;
-    void offerExchange();
-    void chooseExchange(int option);
-    void evolve();
 
     bool m_alchyCanCombine = false;
     int m_alchyNextWeaponIndex = -1;
     std::string m_alchyResultWeapon;
+
+public:
+    // The exchange (town/Exchange.cpp)
+
+    void showSAMShop();
+    void selectSamShopItem(Node* slot);
+    void updateSamShop();
+
+    Weak<Node> m_samShopPopup;
+    Weak<Node> m_samShopItem;
+
+private:
+    int possibleBatches() const;
+    void offerExchange();
+    void chooseExchange(int option);
+
     std::string m_samIngredient;
     std::string m_samResult;
     int m_samTier = 0;
     int m_samRatio = 7;
+
+public:
+    // Insurance (town/Insurance.cpp)
+
+    void showPeterInsuranceShop();
+    void selectPeterInsurancePlan(int plan);
+    void onChoosedInsurancePlan(Node* option);
+    void onConfirmInsurancePlan(Node* option);
+    void addInsurance(int hours);
+
+    Weak<Node> m_peterShopPopup;
+    Weak<Node> m_peterShopOption;
+
+    // The clinic (town/Clinic.cpp)
+
+    void showDoctorShop();
+    void selectDoctorShopItem(Node* slot);
+    void updateDoctorShop();
+    /// A in the clinic.
+    void tryEvolution();
+    void evolving(float dt);
+
+    Weak<Node> m_doctorShopPopup;
+    Weak<Node> m_doctorShopItem;
+
+private:
+    void evolve();
+
     int m_evolutionProgress = 0;
 
 public:
-    // The arena's panel and the league's result (arena/)
+    // The arena's panel (arena/ArenaPanel.cpp)
 
     void showArena();
     void updateArenaPopup(float dt);
@@ -505,9 +619,6 @@ public:
     void closeArenaPopup();
     static void showGroupRank();
     void showTopRank();
-    void showArenaInfo();
-    void showLeagueResult();
-    static int getCurrentWeaponIndex();
     /// Hides what waits for the server's answer, and what the panel never shows.
     static void blankArenaPanel(Node* panel);
 
@@ -525,9 +636,19 @@ private:
     void showOwnArenaRank(std::string_view rank);
 
 public:
+    // The league's rules and its result (arena/LeagueRewards.cpp)
+
+    void showArenaInfo();
+    void showLeagueResult();
+
+    // The score of a run in the arena (arena/ColosseumResult.cpp)
+
+    static int getCurrentWeaponIndex();
+
+public:
     // Dormant: nothing in play reaches these (dormant/).
 
-    // Older dialogs, shop operations and record setters (town/dormant/)
+    // Older dialogs and talk (town/dormant/Dialogs.cpp)
 
     void showDialog(std::string_view text);
     void showNextTalk();
@@ -536,25 +657,32 @@ public:
     void showTalk(std::string_view text);
     void hideTalk();
     void blinkActionHint();
-    void selectCashShopItem(Node* entry);
-    static int getAlchyWeaponCombineMinutes(int rank);
-    static void setEquipmentData(std::string_view record);
-    static void setPetsInUseData(std::string_view record);
-    static void setQuestDoneData(std::string_view record);
 
     Weak<AwesomeDialogBox> m_dialogBox;
     Weak<Label> m_talkLabel;
     Weak<Sprite> m_actionHint;
+
+    // Older shop operations (town/dormant/ShopExtras.cpp)
+
+    void selectCashShopItem(Node* entry);
+    static int getAlchyWeaponCombineMinutes(int rank);
+
     Weak<Node> m_cashShopItem;
 
-    // Keys
+    // The player's record, read back from the server (town/dormant/RecordSetters.cpp)
+
+    static void setEquipmentData(std::string_view record);
+    static void setPetsInUseData(std::string_view record);
+    static void setQuestDoneData(std::string_view record);
+
+    // Keys (dormant/SpareControls.cpp)
 
     virtual void keyDown(int code);
     virtual void keyUp(int code);
     void toggleAuto(bool notify);
     void tryResultOK() {}
 
-    // Hearts, bullets and the quest tracker (dormant/Hearts.cpp, dormant/QuestTracker.cpp)
+    // Hearts and bullets (dormant/Hearts.cpp)
 
     void addHeartAnimated(Vec2 position);
     void addHeartDone(Node* heart);
@@ -564,39 +692,50 @@ public:
     void reduceBulletCount();
     static void spriteMoveDone(Node* node) { node->removeFromParent(); }
     static void nodeMoveDone(Node* node) { node->removeFromParent(); }
-    void initQuest(int index, const std::string& itemName, int done, int total);
-    void checkQuestForCollectingItem(std::string_view itemName);
 
     RefList<Sprite> m_heartIcons;
     RefList<Sprite> m_bulletIcons;
+
+    // The quest tracker (dormant/QuestTracker.cpp)
+
+    void initQuest(int index, const std::string& itemName, int done, int total);
+    void checkQuestForCollectingItem(std::string_view itemName);
+
     std::array<std::string, 3> m_questTrackerItems;
 
-    // A boss's energy and the achievement banner (dormant/BossBar.cpp, dormant/AchievementBanner.cpp)
+    // A boss's energy (dormant/BossBar.cpp)
 
     void displayBossEnergy(std::string_view name);
     void setBossEnergy(float percent);
-    void showAchievementComplete(std::string_view text);
-    static void achievementEffect(Node* banner);
 
     Weak<Label> m_bossNameLabel;
     Weak<DrawNode> m_bossBarBack;
     Weak<DrawNode> m_bossBarFill;
     int m_bossBarWidth = 0;
 
-    // A stage's title card and the name entry (dormant/StageTitle.cpp, dormant/NameEntry.cpp)
+    // The achievement banner (dormant/AchievementBanner.cpp)
+
+    void showAchievementComplete(std::string_view text);
+    static void achievementEffect(Node* banner);
+
+    // A stage's title card (dormant/StageTitle.cpp)
 
     void showStageTitle();
     void whiteGunFired();
     void stageTitleLineUpdate(float dt);
-    void showTyping();
-    void typingCursorBlinking(float dt);
-    /// A character, or "<-" to take the last one back.
-    void typing(std::string_view key);
 
     Weak<Sprite> m_titleGun;
     Weak<DrawNode> m_titleUnderline;
     float m_titleUnderlineTarget = 0;
     float m_titleUnderlineWidth = 0;
+
+    // The name entry (dormant/NameEntry.cpp)
+
+    void showTyping();
+    void typingCursorBlinking(float dt);
+    /// A character, or "<-" to take the last one back.
+    void typing(std::string_view key);
+
     Weak<Label> m_nameLabel;
     std::string m_nameText;
 
@@ -635,14 +774,12 @@ public:
     } m_stageReward;
     int m_continueCount = 0;
 
-    // The pad of sprite buttons (dormant/SpritePad.cpp, dormant/Consumables.cpp)
+    // The pad of sprite buttons (dormant/SpritePad.cpp)
 
     void setButtonSize(float size);
     void initializeSreen(int mode);
     void enableButtons(bool enabled);
     void enableJoystick(bool enabled);
-    void useBomb();
-    void usePotion();
     void removeUsedAssets();
     /// Holds the game for a message box, which is the caller's to show.
     void showDialog(std::string_view title, std::string_view text, std::string_view button);
@@ -652,6 +789,12 @@ public:
     Weak<GlimmerkinButton> m_glimmerkinButtonA;
     Weak<GlimmerkinButton> m_glimmerkinButtonB;
     Weak<GlimmerkinButton> m_glimmerkinButtonC;
+
+    // Bombs and potions (dormant/Consumables.cpp)
+
+    void useBomb();
+    void usePotion();
+
     bool m_unlimitedBombs = false;
     bool m_unlimitedPotions = false;
 
@@ -680,14 +823,20 @@ public:
     void playBackgroundMusicLater(float) {}
     void buyGemClosed(Node*) {}
 
-    // Named leagues, and the player's record on the server (arena/dormant/)
+    // Named leagues (arena/dormant/Leagues.cpp)
 
     static std::string GetCurrentLeagueText();
+
+    // The player's record, as it goes to the server (arena/dormant/RecordFields.cpp)
+
     static std::string getPetInUseData();
     static std::string getEquipmentData();
     static std::string getQuestDoneData();
     /// Uploads the whole record.
     static void saveData();
+
+    // What the server's answers about the record leave to the HUD (arena/dormant/RecordRequests.cpp)
+
     void onUserInfoNotFound() {}
     void onUserInfoFailed() {}
     void onCreateUserCreated() {}

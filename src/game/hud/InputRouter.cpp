@@ -108,7 +108,7 @@ void HudLayer::onStartClick() {
     game().m_nextGameMode = GameMode::Play;
     Node* prompt = need("lblPressStart");
     prompt->stopAllActions();
-    prompt->setOpacity(255);
+    prompt->setOpacity(kOpaque);
     prompt->runAction(sequence(blink(1, 4), call([this] { showBIAndReplaceScene(); })));
 }
 

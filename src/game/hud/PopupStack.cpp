@@ -89,7 +89,7 @@ void HudLayer::closeScreen(Node* screen) {
 
     if (m_popupStack.empty()) {
         m_currentPopup = m_currentSelector = m_currentItem = nullptr;
-        setOpacities(m_menuButtons, 255);
+        setOpacities(m_menuButtons, kOpaque);
         if (m_sceneReplaced)
             return;
         HelloWorld* world = game().getWorld();

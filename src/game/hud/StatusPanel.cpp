@@ -97,7 +97,7 @@ void HudLayer::setEnergy(int hp, int maxHp) {
     auto* bar = m_hudRoot->need<LoadingBar>("pbHP");
     bar->setPercent(percentOf(hp, maxHp));
     bar->stopAllActions();
-    bar->setOpacity(255);
+    bar->setOpacity(kOpaque);
     if (bar->percent() < kLowHealthPercent)
         bar->runAction(forever(blink(1, 2)));
     setText(m_hudRoot, "lblHP", fmt::format("{}/{}", hp, maxHp));

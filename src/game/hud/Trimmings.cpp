@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kToastTag = 77;
 constexpr int kLongRopeTag = 7;
+constexpr float kToastSeconds = 2;
+/// The bottom right corner of the "B to close" badge, on a screen.
+constexpr Vec2 kCloseBadgeCorner{686, 660};
 
 Movable* replaceBySpinning(Node* icon, const std::string& currency, float scale) {
     Movable* spinning = Movable::createMovable(PickupType::Coin, 0, 0, currency + "0.png");
@@ -39,7 +42,7 @@ void HudLayer::showInstanceMessage(std::string_view text, float seconds) {
 }
 
 void HudLayer::toast(std::string_view key) {
-    showInstanceMessage(textOf(key), 2);
+    showInstanceMessage(textOf(key), kToastSeconds);
 }
 
 void HudLayer::refuse(std::string_view key) {
@@ -75,7 +78,7 @@ Sprite* HudLayer::addBToCloseToLayer(Node* screen) {
     auto* badge = screen->add<Sprite>("bToCloseReleased.png");
     badge->setName("sptBToClose");
     badge->setAnchor({1, 0});
-    badge->setPosition({686, 660});
+    badge->setPosition(kCloseBadgeCorner);
     badge->setScale(4.5f);
     GameManager::runAnimation(badge, "bToCloseAni", true);
     return badge;

@@ -12,6 +12,9 @@ constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr std::string_view kPadAtRest = "4direction_pad.png";
 /// Whole points from the centre within which a finger means no direction.
 constexpr int kRestingPlay = 4;
+/// A pad leaves no direction to a finger this close to its centre.
+constexpr float kPadDeadRadius = 10;
+constexpr double kDegreesPerSector = 90;
 
 struct Sector {
     VirtualButton button;
@@ -28,7 +31,9 @@ constexpr Sector kSectors[] = {
 };
 
 const Sector& sectorAt(double degrees) {
-    return kSectors[static_cast<std::size_t>((degrees + 45) / 90) % std::size(kSectors)];
+    // Right spans from half a sector below the axis to half a sector above it.
+    return kSectors[static_cast<std::size_t>((degrees + kDegreesPerSector / 2) / kDegreesPerSector) %
+                    std::size(kSectors)];
 }
 
 void releaseArrows(HudLayer& hud) {
@@ -82,7 +87,7 @@ void VirtualJoystick::setIsDPad(bool isDPad) {
     m_isDPad = isDPad;
     if (isDPad) {
         m_hasDeadzone = true;
-        setDeadRadius(10);
+        setDeadRadius(kPadDeadRadius);
     }
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kMapScale = 2.6f;
 constexpr float kMapBottom = 0.75f * kDesignSize.height - 370;
+/// Under the quest balloons, which stand over the map at a far higher order.
+constexpr int kHeroOrder = 10;
 
 void markHero(TileMap* map, RoomId room) {
     const auto type = static_cast<UnitType>(store().getInt(key::kLastCharacter));
@@ -17,7 +19,8 @@ void markHero(TileMap* map, RoomId room) {
     for (Node* balloon : map->children())
         if (balloon->position() == spot)
             balloon->setAnchor({0.5f, -0.5f});
-    map->addChild(EnemyBase::createFigure(type, "adin", "adin_idle_front_0.png"), 10)->setPosition(spot);
+    map->addChild(EnemyBase::createFigure(type, "adin", "adin_idle_front_0.png"), kHeroOrder)
+        ->setPosition(spot);
 }
 
 } // namespace

@@ -10,6 +10,13 @@ constexpr float kSlowMotion = 0.3f;
 constexpr float kAisleX = 120;
 constexpr int kVeilOrder = 1000;
 constexpr int kSparkleOrder = 100;
+constexpr int kVictoryShakes = 10;
+// Measured from the top of the room: the hero and the camera below it, John and the fairy above.
+constexpr float kHeroBelowTop = 56;
+constexpr float kCameraBelowTop = 8;
+constexpr float kJohnAboveTop = 8;
+constexpr Vec2 kFairyAboveTop{232, 16};
+constexpr float kSparkleInterval = 0.1f;
 
 } // namespace
 
@@ -17,7 +24,7 @@ void HelloWorld::endAfterlifeFight(EnemyBase* fallen) {
     if (std::exchange(m_afterlifeFightWon, true))
         return;
     m_player->m_invulnerable = true;
-    shakeScreen(10);
+    shakeScreen(kVictoryShakes);
     director().setTimeScale(kSlowMotion);
 
     HudLayer* hud = game().getHudLayer();
@@ -43,16 +50,16 @@ void HelloWorld::purgatoryClear() {
     EnemyBase* hero = m_player;
     lowerShield();
     hero->m_attacking = false;
-    hero->placeAt({kAisleX, top - 56});
+    hero->placeAt({kAisleX, top - kHeroBelowTop});
     hero->m_velocity = {};
     hero->move(Direction::Up);
     hero->move(Direction::None);
     hero->updateWeaponPosition();
-    setViewPointCenter({kAisleX, top - 8}, true);
+    setViewPointCenter({kAisleX, top - kCameraBelowTop}, true);
 
     markQuestDone(story::kDragon);
-    addNPC({232, top + 16}, "fairy")->removeAllChildren();
-    EnemyBase* john = addNPC({kAisleX, top + 8}, "john");
+    addNPC({kFairyAboveTop.x, top + kFairyAboveTop.y}, "fairy")->removeAllChildren();
+    EnemyBase* john = addNPC({kAisleX, top + kJohnAboveTop}, "john");
     m_currentNpc = john;
     showNPCEvent(hero->position());
     john->removeAllChildren();
@@ -63,7 +70,7 @@ void HelloWorld::raiseStarBall() {
     m_starBall = addEffect("ball.png", m_player->position() + Vec2(9, 8));
     m_starBall->setOpacity(150);
     m_starBall->runAction(forever(rotateBy(1, 30)));
-    schedule(&HelloWorld::creatingStarToGreatBall, 0.1f);
+    schedule(&HelloWorld::creatingStarToGreatBall, kSparkleInterval);
 }
 
 void HelloWorld::creatingStarToGreatBall(float) {

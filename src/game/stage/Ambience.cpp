@@ -38,7 +38,7 @@ void HelloWorld::addSunbeams() {
         beam->setPosition({300 + randomBelow(600), 1420});
         const auto breadth = static_cast<float>(1 + randomBelow(5));
         beam->setScale(breadth / static_cast<float>(5 + randomBelow(31)), 3);
-        beam->setOpacity(randomBelow(255));
+        beam->setOpacity(randomBelow(kOpaque));
         beam->setRotation(30);
 
         std::array<float, 4> spans{};

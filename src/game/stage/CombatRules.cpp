@@ -10,21 +10,25 @@ constexpr double kLeastRolledPower = 10;
 constexpr double kMostExpLost = 5000;
 /// The percent chance of climbing to each drop tier from the one below.
 constexpr std::array kDropChances{50, 40, 30};
+/// A rolled hit is at least this share of its power, and at most the spread above it.
+constexpr double kRollFloorPercent = 80;
+constexpr int kShotSpreadPercent = 40;
+constexpr int kBluntSpreadPercent = 20;
 
 double roll(double power, int spreadPercent) {
     if (power < kLeastRolledPower)
         return power;
-    return power * 80 / 100 + randomBelow(truncated(power * spreadPercent / 100));
+    return power * kRollFloorPercent / 100 + randomBelow(truncated(power * spreadPercent / 100));
 }
 
 } // namespace
 
 double rollShotPower(int power, int bonusPercent) {
-    return roll(power + 1.0 * power * bonusPercent / 100, 40);
+    return roll(power + 1.0 * power * bonusPercent / 100, kShotSpreadPercent);
 }
 
 int rollBluntPower(int power) {
-    return truncated(roll(power, 20));
+    return truncated(roll(power, kBluntSpreadPercent));
 }
 
 int damageThrough(int power, int defence) {

@@ -10,6 +10,8 @@ constexpr int kBurstOrder = 5;
 constexpr int kTwinkleOrder = 11;
 constexpr int kTopOrder = 100;
 constexpr float kShotAuraInterval = 0.053f;
+constexpr int kBurstSparks = 10;
+constexpr int kBurstWisps = 15;
 
 } // namespace
 
@@ -32,7 +34,7 @@ void HelloWorld::runEffect(EffectType kind, Vec2 point, float) {
 
 void HelloWorld::showBurst(Vec2 point) {
     playSound(SoundId::ExplosionSmall);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kBurstSparks; ++i) {
         Sprite* spark = addEffect(anyFlake(), point, kBurstOrder);
         spark->runAction(sequence(moveBy(0.15f, scatter(20)), removeSelf()));
         spark->runAction(sequence(delay(0.075f), fadeOut(0.075f)));
@@ -43,7 +45,7 @@ void HelloWorld::showBurst(Vec2 point) {
     flash->setColor(kBlack);
     flash->runAction(sequence(tintTo(0.07f, kWhite), delay(0.09f), removeSelf()));
 
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < kBurstWisps; ++i) {
         Sprite* smoke = addEffect(anyFlake(), point, kBurstOrder);
         smoke->setPosition(point + scatter(5));
         smoke->setColor(Color::grey(90));

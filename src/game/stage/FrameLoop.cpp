@@ -9,7 +9,6 @@ namespace {
 constexpr float kLongestStep = 0.03f;
 constexpr float kDashWindow = 0.3f;
 constexpr float kDefaultFireInterval = 0.3f;
-constexpr int kOpaque = 255;
 constexpr int kSeeThroughRoof = 167;
 
 void countDown(float& timer, float dt) {

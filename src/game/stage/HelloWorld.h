@@ -12,6 +12,9 @@ class Inventory;
 class QuestRow;
 
 inline constexpr int kTileSize = 16;
+/// On an area's world map, each room is a cell this large, counted from the first room's centre.
+inline constexpr Size kWorldMapCell{48, 32};
+inline constexpr Vec2 kWorldMapFirstRoom{40, 64};
 
 enum class LayerTag { Water = 1000, Unit = 1001, Stage = 1002, Deco = 1003, StageHigh = 1005 };
 /// Callers also pass other numbers, which draw nothing.
@@ -76,7 +79,7 @@ private:
     void hideHero();
 
 public:
-    // What holds the stage still
+    // What holds the stage still (Freezing.cpp)
 
     void pauseLayer();
     void resumeLayer();
@@ -158,8 +161,6 @@ public:
     /// How deep a unit that moves down stands in the wall below it; -1 when it does not.
     float checkBottom(Movable* unit);
     EnemyBase* getEncounteredNPC(Vec2 point) const;
-    /// The hero steps back from `m_currentNpc`, who then answers.
-    void showNPCEvent(Vec2 point);
 
     /// Which of the two sets of tiles is walkable here.
     int m_wayTileSet = 0;
@@ -173,6 +174,11 @@ private:
     Rect meetCharacter(const Movable* unit, Vec2 probe, const Rect& box);
 
 public:
+    // Bumping into a character (StepBack.cpp)
+
+    /// The hero steps back from `m_currentNpc`, who then answers.
+    void showNPCEvent(Vec2 point);
+
     // Switches and their blockers (Switches.cpp)
 
     void addBlocker(Cell cell);
@@ -269,6 +275,18 @@ public:
     static int getMaxExp(int level);
     static std::string getHeroName(int hero = 0);
     int getHeroMaxLevel(int hero = 0) const;
+    void addHeroExp(int hero, int amount);
+    /// Never above his maximum. Shows on the HUD, but is not saved.
+    void setHeroHp(int hp);
+    void healMax();
+
+private:
+    void celebrateLevels(int levels);
+    void refillHealth(SoundId fanfare);
+
+public:
+    // What the hero wears, what it makes of him, and his pets (HeroEquipment.cpp)
+
     // The short getters feed the statistics and the `getHero...` ones the pictures; their defaults differ.
     static std::string getWeapon(int hero = 0);
     static std::string getHelmet(int hero = 0);
@@ -292,28 +310,20 @@ public:
     int getHeroDP(int hero = 0) const;
     int getHeroGP(int hero = 0) const;
     int getHeroSP(int hero = 0) const;
-    void addHeroExp(int hero, int amount);
     void updatePlayerStat();
-    /// Never above his maximum. Shows on the HUD, but is not saved.
-    void setHeroHp(int hp);
-    void healMax();
     void updatePet();
     void addPet(UnitType type);
 
-private:
-    void celebrateLevels(int levels);
-    void refillHealth(SoundId fanfare);
+    RefList<Pet> m_pets;
 
 public:
-    // Units
+    // Units (Units.cpp)
 
     EnemyBase* createUnit(UnitType type, bool isEnemy, Vec2 position, int level, std::string name,
                           float scaleX, std::string frame = "boy_idle_front_0.png");
     EnemyBase* addNPC(Vec2 position, const std::string& name);
     void setPlayer(Vec2 position);
     void createTrap(EnemyBase* trap, Vec2 position);
-    void updateUnitMove(float dt);
-    void updateRegen(float dt);
 
     Weak<EnemyBase> m_player;
     RefList<EnemyBase> m_allies;
@@ -323,9 +333,6 @@ public:
     RefList<EnemyBase> m_flyingUnits;
     RefList<Movable> m_unitsInWater;
     RefList<EnemyBase> m_turrets;
-    RefList<EnemyBase> m_respawnQueue;
-    float m_respawnDelay = 7;
-    RefList<Pet> m_pets;
 
 private:
     void enlist(EnemyBase* unit);
@@ -334,27 +341,36 @@ private:
     /// Off the stage as well, with its weapon.
     void removeUnit(Movable* unit);
     void loseHomingOn(const Movable* unit);
+
+public:
+    // Where allies and monsters go (Steering.cpp)
+
+    void updateUnitMove(float dt);
+
+private:
     void steerAlly(EnemyBase* ally, float dt);
     void steerMonster(EnemyBase* monster, float dt);
     static void move(float dt, Movable* unit, const Movable* target, bool unused = false);
 
 public:
-    // Shots and hits
+    // Kills and the monsters who come back (Kills.cpp)
+
+    void updateRegen(float dt);
+
+    RefList<EnemyBase> m_respawnQueue;
+    float m_respawnDelay = 7;
+
+private:
+    void removeEnemy(EnemyBase* unit);
+    void countKill(const EnemyBase* unit);
+    void queueRespawn(const EnemyBase* fallen);
+
+public:
+    // Shots (Shots.cpp)
 
     void createMissile(const Missile& missile);
     void missileUpdate(float dt);
-    void enemyUpdate(float dt);
-    void destructableUpdate();
-    void chasingMissileUpdate(float dt);
-    void missileEffectUpdate(float dt);
-    void enemyFireLoop(float dt);
-    bool checkMovableMissileCollision(Movable* shot);
-    bool checkForAndResolveCollisionsForMissile(Movable* shot);
     void attackEnemy(EnemyBase* unit, int amount, bool heavy);
-    bool hitPlayer(int attack);
-    void immortalForSec(int seconds);
-    void shieldUp(bool up);
-    bool pickUpItem(Movable* item);
 
     RefList<Movable> m_playerShots;
     RefList<Movable> m_enemyShots;
@@ -362,11 +378,7 @@ public:
     RefList<Movable> m_customShots;
     RefList<Movable> m_homingShots;
     RefList<Movable> m_physicsShots;
-    RefList<EnemyBase> m_destructables;
     int m_shotPowerBonus = 0;
-    float m_effectTimer = 0;
-    float m_invincibleTime = 0;
-    RefList<Movable> m_debris;
 
 private:
     void missileMoveDone(Movable* shot);
@@ -374,13 +386,32 @@ private:
     void removeShot(Movable* shot);
     void landShot(const Movable* shot, EnemyBase* unit);
     void splashDemage(Vec2 centre, int radius, int power);
-    void scatterStraw(EnemyBase* target, const Movable* shot);
-    bool isAuraDue(float dt, float interval);
-    void showAura(const Movable* actor);
+
+    RefList<EnemyBase> m_defeatedEnemies;
+
+public:
+    // Turrets and the shots that bounce or home (dormant/TurretShots.cpp)
+
+    void chasingMissileUpdate(float dt);
+    void enemyFireLoop(float dt);
+    bool checkMovableMissileCollision(Movable* shot);
+    bool checkForAndResolveCollisionsForMissile(Movable* shot);
+
+private:
     void launchTurretShot(EnemyBase* turret, Movable* shot);
     void burstOnWall(Movable* shot);
     void throwShrapnel(Vec2 from, int speed, int variant, float lead);
 
+public:
+    // What hurts the hero (HeroHits.cpp)
+
+    void enemyUpdate(float dt);
+    bool hitPlayer(int attack);
+    void immortalForSec(int seconds);
+
+    float m_invincibleTime = 0;
+
+private:
     /// True when the touch hurt the hero.
     bool touchHero(EnemyBase* unit);
     void stomp(EnemyBase* unit);
@@ -392,49 +423,79 @@ private:
     void unfreezePlayer(float dt);
     void blinkingPlayer(float dt);
     void gameOver();
+
+    float m_heroBlinkTime = 0;
+
+public:
+    // The shield (Shield.cpp)
+
+    void shieldUp(bool up);
+
+private:
     void lowerShield();
 
+public:
+    // Pots, crates and what they scatter (Breakables.cpp)
+
+    void destructableUpdate();
+    /// The four pieces of a pot, flying apart.
+    void scatterPotShards(Vec2 point);
+
+    RefList<EnemyBase> m_destructables;
+    RefList<Movable> m_debris;
+
+private:
     void shootProp(EnemyBase* prop, int power);
     /// True when that broke the prop.
     bool damageProp(EnemyBase* prop, int damage);
     void destroyDestructable(const Movable* prop);
     void coinWaitDone(Node* node);
 
-    void removeEnemy(EnemyBase* unit);
-    void countKill(const EnemyBase* unit);
-    void queueRespawn(const EnemyBase* fallen);
+public:
+    // What monsters leave behind (Drops.cpp)
+
+    bool pickUpItem(Movable* item);
+
+private:
     void createRewards(const EnemyBase* unit);
     void dropItem(const std::string& name, Vec2 position);
     void dropCoin(int worth, Vec2 position);
     void expireLater(Node* drop);
     void removeItemFromField(Node* node);
 
-    RefList<EnemyBase> m_defeatedEnemies;
-    float m_heroBlinkTime = 0;
-
 public:
-    // Effects
+    // Effects (Effects.cpp)
 
     void runEffect(EffectType kind, Vec2 point, float unusedAngle = 0);
-    void fillLabelPool();
-    Label* showLabelFromPool(Node* parent, Vec2 point, std::string_view text, int rise, float wait);
+    void missileEffectUpdate(float dt);
     void shakeScreen(int times);
-    void showSkullWarning(float wait, Vec2 point);
-    /// The four pieces of a pot, flying apart.
-    void scatterPotShards(Vec2 point);
-    static Sprite* getLight();
-    void showDamage(int amount, Vec2 point);
-    /// Null for a negative number.
-    static Sprite* createNumberSprite(int number);
     void shakeScreenOnce() { shakeScreen(2); }
+    void showSkullWarning(float wait, Vec2 point);
+    static Sprite* getLight();
     void enemyBaseMoveDone(Node* node);
     static void spriteMoveDone(Node* node);
+
+    float m_effectTimer = 0;
 
 private:
     Sprite* addEffect(std::string_view frame, Vec2 point, int order = 0);
     void showBurst(Vec2 point);
     void showPuff(Vec2 point);
     void showSlash(Vec2 point);
+    void scatterStraw(EnemyBase* target, const Movable* shot);
+    bool isAuraDue(float dt, float interval);
+    void showAura(const Movable* actor);
+
+public:
+    // Words and numbers that rise over the stage (FloatingText.cpp)
+
+    void fillLabelPool();
+    Label* showLabelFromPool(Node* parent, Vec2 point, std::string_view text, int rise, float wait);
+    void showDamage(int amount, Vec2 point);
+    /// Null for a negative number.
+    static Sprite* createNumberSprite(int number);
+
+private:
     static void backToLabelPool(Label* label);
 
     RefList<Label> m_labelPool;
@@ -442,18 +503,15 @@ private:
     int m_labelPoolNext = 0;
 
 public:
-    // The dragon
+    // The dragon (Dragon.cpp)
 
     void dragonUpdate(float dt);
-    void purgatoryClear();
-    void creatingStarToGreatBall(float dt);
 
     Weak<EnemyBase> m_boss;
     Weak<EnemyBase> m_dragonHead;
     Weak<EnemyBase> m_dragonBody;
     Weak<EnemyBase> m_dragonWing;
     Weak<EnemyBase> m_dragonTail;
-    Weak<Sprite> m_starBall;
 
 private:
     void strikeWithTail();
@@ -463,37 +521,32 @@ private:
     Action landStrike(EnemyBase* unit);
     void turnOnEnemyDamaging(EnemyBase* unit);
     void removeDragon();
+
+    int m_dragonTicks = 0;
+
+public:
+    // The end of the fight in the afterlife (AfterlifeVictory.cpp)
+
+    void purgatoryClear();
+    void creatingStarToGreatBall(float dt);
+
+    Weak<Sprite> m_starBall;
+
+private:
     void endAfterlifeFight(EnemyBase* fallen);
     void raiseStarBall();
 
-    int m_dragonTicks = 0;
     bool m_afterlifeFightWon = false;
 
 public:
-    // Characters, talk and staged events (town/)
+    // Characters and what they answer (town/Characters.cpp)
 
     void stepBackDone();
     void startNPCEvent();
-    void startCameraFollowNPCForEvent(Node* node);
-    void cameraUpdateForEvent(float dt);
-    /// An empty name stands for the current character.
-    void showTalkText(std::string_view text, TalkSpeaker speaker, std::string_view speakerName);
-    void eventUpdate(float dt);
-    void eventDone();
     void endEvent();
     EnemyBase* getNPC(std::string_view name) const;
-    static void headingLeft(Movable* unit);
-    static void headingUp(Movable* unit);
-    static void stay(Movable* unit);
-    void createPortal(Vec2 position);
-    void changeToSuperAdin();
 
     Weak<EnemyBase> m_currentNpc;
-    Weak<ImageView> m_talkBox;
-    Weak<Sprite> m_talkBoxTail;
-    std::string m_talkText;
-    /// In bytes.
-    int m_talkTypeIndex = 0;
 
 private:
     /// False when the character has none to offer.
@@ -504,17 +557,28 @@ private:
     void tellNextEvent(const std::string& name);
     void showNpcIdleTalk(const std::string& name);
     static void showNPCDisposableTalk(std::string_view text);
+
+public:
+    // The talk box over their heads (town/TalkBox.cpp)
+
+    /// An empty name stands for the current character.
+    void showTalkText(std::string_view text, TalkSpeaker speaker, std::string_view speakerName);
+    void eventUpdate(float dt);
+    void eventDone();
+
+    Weak<ImageView> m_talkBox;
+    Weak<Sprite> m_talkBoxTail;
+    std::string m_talkText;
+    /// In bytes.
+    int m_talkTypeIndex = 0;
+
+private:
     void placeTalkBox(TalkSpeaker speaker, std::string_view speakerName);
     void moveTalkBoxTo(Vec2 place);
     void fitTalkBoxToText();
     void keepTalkBoxInView();
     void talkBoxUpdate(float dt);
     void removeTalkBox();
-    void stageLine(int event, int line);
-    void concludeStory(int event);
-    static void head(Movable* unit, Direction direction);
-    void sucking(float dt);
-    void drawHeroIntoPortal();
 
     Weak<Label> m_talkLabel;
     Ref<Label> m_talkMeasureLabel;
@@ -522,12 +586,38 @@ private:
     /// How far the box and its tail have been moved to stay in view.
     Vec2 m_talkBoxPush;
     Vec2 m_talkTailPush;
+
+public:
+    // Staged events: who walks where while they talk (town/Staging.cpp)
+
+    void startCameraFollowNPCForEvent(Node* node);
+    void cameraUpdateForEvent(float dt);
+    static void headingLeft(Movable* unit);
+    static void headingUp(Movable* unit);
+    static void stay(Movable* unit);
+    void changeToSuperAdin();
+
+private:
+    void stageLine(int event, int line);
+    void concludeStory(int event);
+    static void head(Movable* unit, Direction direction);
+
     Weak<Node> m_cameraFollowNpc;
+
+public:
+    // The portal (town/Portal.cpp)
+
+    void createPortal(Vec2 position);
+
+private:
+    void sucking(float dt);
+    void drawHeroIntoPortal();
+
     Weak<EnemyBase> m_portalNpc;
     Weak<Sprite> m_portalSwirl;
 
 public:
-    // Story quests and daily quests (town/)
+    // Story quests (town/StoryQuests.cpp)
 
     /// Accepts the quest that is being offered.
     void setQuest();
@@ -540,21 +630,34 @@ public:
     void claimQuestReward();
     /// Trades the items asked for against the items promised, and ends the quest.
     void onQuestComplete();
-    void updateNPCQuestState(EnemyBase* character);
-    void checkAndShowQuestOnMap(TileMap* map);
-    /// Where a room lies on its area's world map.
-    static Vec2 spotOnWorldMap(RoomId room) { return {48 * room.column + 40, 32 * room.row + 64}; }
-    static void resetDailyQuest(bool force);
-    static void checkDailyQuest(UnitType type);
 
 private:
     void offerTravel(float dt);
     /// Nothing when the reward would not fit.
     std::optional<Inventory> bagAfterQuest(const QuestRow& quest) const;
+
+    int m_npcQuestIndex = -1;
+
+public:
+    // The balloons that show who has a quest, over the room and on the world map (town/QuestBalloons.cpp)
+
+    void updateNPCQuestState(EnemyBase* character);
+    void checkAndShowQuestOnMap(TileMap* map);
+    /// Where a room lies on its area's world map.
+    static Vec2 spotOnWorldMap(RoomId room) {
+        return {kWorldMapCell.width * room.column + kWorldMapFirstRoom.x,
+                kWorldMapCell.height * room.row + kWorldMapFirstRoom.y};
+    }
+
+private:
     static void addTalkBalloon(EnemyBase* character, std::string_view picture);
     static void addTalkBalloon(TileMap* map, std::string_view picture, Vec2 position);
 
-    int m_npcQuestIndex = -1;
+public:
+    // Daily quests (town/DailyQuests.cpp)
+
+    static void resetDailyQuest(bool force);
+    static void checkDailyQuest(UnitType type);
 
 public:
     // Dormant: what is left of the stage-based game (dormant/). A few keys lead here, to no effect.
@@ -572,17 +675,6 @@ public:
     };
     std::vector<Talker> m_talkers;
     int m_lastTalker = -1;
-
-    void showBigMiniMap(bool) {}
-    void reload() {}
-    void onKeyReleased(Key) {}
-    void takeAction();
-
-    bool m_autoTarget = true;
-    bool m_buttonsBlocked = false;
-    int m_nextStage = -9999;
-    /// See hud/dormant/StageNumbers.h.
-    int m_stageNumber = 0;
 
     // A potion, a second life and the screen bomb (dormant/LastResorts.cpp)
 
@@ -639,6 +731,7 @@ public:
     static int getSlotForWeapon(int weapon);
     void addWeapon(int weapon);
     void recharge(int slot);
+    void takeAction();
 
     struct Ammunition {
         int reserve = 0;
@@ -735,8 +828,9 @@ public:
     void updateIndicators();
 
     RefList<Sprite> m_indicators;
+    bool m_autoTarget = true;
 
-    // The end of a stage (dormant/StageClear.cpp, dormant/ResultTally.cpp)
+    // The end of a stage (dormant/StageClear.cpp)
 
     void endGame();
     void bossExplode(float dt);
@@ -750,10 +844,17 @@ public:
     void goToNextScene();
     /// Leaves an empty world that the game no longer knows: replace the scene in the same frame.
     void removeUsedAssets();
-    void updateResult(float dt);
 
     int m_roomKills = 0;
     bool m_woongStopped = false;
+    int m_nextStage = -9999;
+    /// See hud/dormant/StageNumbers.h.
+    int m_stageNumber = 0;
+
+    // The result, counted up line by line (dormant/ResultTally.cpp)
+
+    void updateResult(float dt);
+
     /// Whoever schedules `updateResult` shows "StageResult.csb" here.
     Weak<Node> m_resultLayer;
     /// How far each line of the result has been counted.
@@ -794,6 +895,9 @@ public:
 
     // Hooks with nothing left to do
 
+    void showBigMiniMap(bool) {}
+    void reload() {}
+    void onKeyReleased(Key) {}
     void setCurrentTileMap(Vec2) {}
     void fixStageLayerTiles(TileMap*) {}
     static bool compareNineTiles(const TileMap*, Cell, const std::array<int, 9>&) { return false; }
@@ -825,6 +929,8 @@ public:
     void playReloadingSoundLater(float) {}
     void refreshPlayerInfo() {}
     void receivingData() {}
+
+    bool m_buttonsBlocked = false;
 };
 
 } // namespace zorp

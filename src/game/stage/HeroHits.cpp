@@ -14,6 +14,14 @@ constexpr float kGraceAfterStomp = 0.5f;
 constexpr float kStunTime = 0.4f;
 constexpr float kTick = 0.1f;
 constexpr int kStompPower = 10;
+/// The hero bounces off a monster he lands on.
+constexpr float kStompBounce = 240;
+/// A hit throws him back and up, less high in water.
+constexpr float kKnockBack = 1000;
+constexpr float kKnockUp = 220;
+constexpr float kKnockUpInWater = 50;
+/// The throw waits for the next step of the game.
+constexpr float kNextStep = 0.02f;
 
 } // namespace
 
@@ -47,7 +55,7 @@ bool HelloWorld::touchHero(EnemyBase* unit) {
 void HelloWorld::stomp(EnemyBase* unit) {
     m_player->m_dropping = false;
     m_player->m_desiredPosition = m_player->position() + Vec2(0, 1);
-    m_player->m_velocity.y = 240;
+    m_player->m_velocity.y = kStompBounce;
     protectHero(kGraceAfterStomp);
     if (!unit->m_invulnerable)
         attackEnemy(unit, kStompPower, true);
@@ -115,14 +123,15 @@ void HelloWorld::immortalForAWhile(float dt) {
 
 void HelloWorld::stunHero() {
     m_player->m_busy = true;
-    scheduleOnce(&HelloWorld::stepBackForHit, 0.02f);
+    scheduleOnce(&HelloWorld::stepBackForHit, kNextStep);
     scheduleOnce(&HelloWorld::unfreezePlayer, kStunTime);
     m_heroBlinkTime = kGraceAfterHit;
     schedule(&HelloWorld::blinkingPlayer, kTick);
 }
 
 void HelloWorld::stepBackForHit(float) {
-    m_player->m_velocity = {m_player->m_flipped ? 1000 : -1000, m_player->m_inWater ? 50 : 220};
+    m_player->m_velocity = {m_player->m_flipped ? kKnockBack : -kKnockBack,
+                            m_player->m_inWater ? kKnockUpInWater : kKnockUp};
 }
 
 void HelloWorld::unfreezePlayer(float) {

@@ -25,6 +25,10 @@ constexpr Cell kBlockedPassCells[] = {{2, 5}, {3, 5}, {4, 5}};
 constexpr float kTurretDelay = 2;
 constexpr int kVisitsBetweenReviewPrompts = 3;
 constexpr int kDiskTimerOrder = 9999;
+constexpr float kWelcomeSeconds = 2;
+/// Where the character and the hero stand when they meet again in the first room.
+constexpr Cell kReunionCharacterCell{14, 8};
+constexpr Cell kReunionHeroCell{5, 8};
 
 std::string obstacleName(Cell cell) {
     return fmt::format("deco_{}_{}", cell.x, cell.y);
@@ -154,8 +158,9 @@ void HelloWorld::stageOpeningWalk() {
 void HelloWorld::stageReunion() {
     m_eventRunning = true;
     schedule(&HelloWorld::eventUpdate);
-    m_currentNpc->setPosition(getPositionFromTileCoordinate(14, 8));
-    m_player->setPosition(getPositionFromTileCoordinate(5, 8));
+    m_currentNpc->setPosition(
+        getPositionFromTileCoordinate(kReunionCharacterCell.x, kReunionCharacterCell.y));
+    m_player->setPosition(getPositionFromTileCoordinate(kReunionHeroCell.x, kReunionHeroCell.y));
     m_cameraOffset = {0, -16};
     m_player->m_velocity = {0, -1};
     m_player->runAction(call([this] {
@@ -176,7 +181,7 @@ void HelloWorld::playRoomMusic(RoomId room) {
 }
 
 void HelloWorld::welcomeToVillage(Vec2 checkPoint) {
-    game().getHudLayer()->showInstanceMessage(textOf("village hill started"), 2);
+    game().getHudLayer()->showInstanceMessage(textOf("village hill started"), kWelcomeSeconds);
 
     Label* diskTimer =
         addChild(make<Label>("00:00", GameManager::getFont(FontKind::Visitor), 10), kDiskTimerOrder);

@@ -1,6 +1,7 @@
 // The roped sheet that unrolls with an event's two answers.
 
 #include "game/core/LanguageManager.h"
+#include "game/hud/DrawingOrder.h"
 #include "game/hud/HudLayer.h"
 
 namespace zorp {
@@ -35,7 +36,7 @@ void ropeAt(Node* box, Vec2 point) {
 } // namespace
 
 void HudLayer::showOptions(std::string_view textA, std::string_view textB) {
-    m_talkBox = addChild(make<Sprite>("whiteRect.png"), 6);
+    m_talkBox = addChild(make<Sprite>("whiteRect.png"), hudOrder::kAnswerBox);
     m_talkBox->setPosition(m_winSize.centre() + Vec2{0, 100});
     m_talkBox->setContentSize({10, 10});
     addAnswer(m_talkBox, 0, fmt::format("A. {}", textA), 0.8f);

@@ -51,23 +51,26 @@ void HelloWorld::stepBackDone() {
 }
 
 bool HelloWorld::offerService(const std::string& name) {
-    HudLayer* hud = game().getHudLayer();
-    if (name == "portal")
-        drawHeroIntoPortal();
-    else if (name == "smith")
-        hud->showShopLayer(name);
-    else if (name == "floppy disk")
-        useSaveDisk();
-    else if (name == "sam")
-        hud->showSAMShop();
-    else if (name == "peter")
-        hud->showPeterInsuranceShop();
-    else if (name == "alchy" && isQuestDone(story::kAlchemist))
-        hud->showAlchyShop();
-    else if (name == "doctor")
-        visitDoctor();
-    else
+    struct Service {
+        std::string_view character;
+        void (*offer)(HelloWorld& world, HudLayer& hud, const std::string& name);
+        /// Null when the service is always open.
+        bool (*isOpen)() = nullptr;
+    };
+    static constexpr Service kServices[] = {
+        {"portal", [](HelloWorld& world, HudLayer&, const std::string&) { world.drawHeroIntoPortal(); }},
+        {"smith", [](HelloWorld&, HudLayer& hud, const std::string& name) { hud.showShopLayer(name); }},
+        {"floppy disk", [](HelloWorld& world, HudLayer&, const std::string&) { world.useSaveDisk(); }},
+        {"sam", [](HelloWorld&, HudLayer& hud, const std::string&) { hud.showSAMShop(); }},
+        {"peter", [](HelloWorld&, HudLayer& hud, const std::string&) { hud.showPeterInsuranceShop(); }},
+        {"alchy", [](HelloWorld&, HudLayer& hud, const std::string&) { hud.showAlchyShop(); },
+         [] { return isQuestDone(story::kAlchemist); }},
+        {"doctor", [](HelloWorld& world, HudLayer&, const std::string&) { world.visitDoctor(); }},
+    };
+    const auto* service = std::ranges::find(kServices, name, &Service::character);
+    if (service == std::end(kServices) || (service->isOpen && !service->isOpen()))
         return false;
+    service->offer(*this, *game().getHudLayer(), name);
     return true;
 }
 

@@ -19,6 +19,7 @@ using Targets = std::array<UnitType, kDailyQuestCount>;
 constexpr int kNoTarget = -1;
 constexpr int kGemsPerBand = 5;
 constexpr float kIconSide = 22;
+constexpr float kRefreshInterval = 0.99f;
 
 constexpr Targets kBeginnerTargets{EvilTree, Slime, Wolf, EyedSlime};
 /// For the level bands after the beginners'.
@@ -28,9 +29,12 @@ constexpr std::array<UnitType, 8> kCandidates[] = {
     {ChildYeti, Slime, ChildHornyYeti, ChildIceGolem, AdultYeti, AdultFalcon, AdultIceGolem, AdultHornyYeti},
 };
 
+constexpr int kLevelsPerBand = 10;
+
 /// 0 below level 10, up to 3 from level 30 on.
 int levelBand() {
-    return std::clamp(HelloWorld::getHeroLevel() / 10, 0, 3);
+    return std::clamp(HelloWorld::getHeroLevel() / kLevelsPerBand, 0,
+                      static_cast<int>(std::ssize(kCandidates)));
 }
 
 Targets drawTargets(int band) {
@@ -172,7 +176,7 @@ void HudLayer::showDailyQuest() {
 
     m_dailyQuestButton = nullptr;
     selectDailyQuestButton(buttonOf(screen, 0));
-    schedule(&HudLayer::updateDailyQuest, 0.99f);
+    schedule(&HudLayer::updateDailyQuest, kRefreshInterval);
 }
 
 void HudLayer::updateDailyQuest(float) {

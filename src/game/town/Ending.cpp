@@ -14,6 +14,15 @@ constexpr float kGap = 10;
 constexpr float kLongestLine = 66;
 /// How far down from the top of the HUD the chat may reach.
 constexpr float kChatDepth = 700;
+/// The black square at the top of the window that the chat scrolls over.
+constexpr float kFrameSide = 750;
+/// The first line of the chat starts this far below the top of the window.
+constexpr int kFirstLineDepth = 90;
+constexpr Size kNarrationBar{800, 40};
+/// After the last line, before the credits.
+constexpr float kLastLineSeconds = 3;
+/// A new line comes every second.
+constexpr float kLineInterval = 1;
 
 struct Speaker {
     std::string_view name;
@@ -43,7 +52,7 @@ float heightWithChildren(const Node* entry) {
 
 Node* makeNarration(std::string_view text) {
     auto* bar = make<Sprite>("whiteRect.png");
-    bar->setContentSize({800, 40});
+    bar->setContentSize(kNarrationBar);
     bar->setColor(kInk);
     Label* label = bar->addChild(languages().getLocalizedLabel(text, Color::grey(228)));
     label->setScale(0.35f);
@@ -127,12 +136,12 @@ void HudLayer::showEnding(int endingIndex) {
     frame->setName("EndingFrame");
     frame->setNineSlice(Insets::all(3));
     frame->setColor(kBlack);
-    frame->setContentSize({750, 750});
-    frame->setPosition({m_winSize.width / 2, m_winSize.height - 375});
+    frame->setContentSize({kFrameSide, kFrameSide});
+    frame->setPosition({m_winSize.width / 2, m_winSize.height - kFrameSide / 2});
 
     m_endingId = endingIndex;
-    m_endingCursorY = static_cast<int>(m_winSize.height) - 90;
-    schedule(&HudLayer::updateEnding, 1);
+    m_endingCursorY = static_cast<int>(m_winSize.height) - kFirstLineDepth;
+    schedule(&HudLayer::updateEnding, kLineInterval);
     updateEnding(0);
 }
 
@@ -140,7 +149,7 @@ void HudLayer::updateEnding(float) {
     const std::string line = languages().findText(fmt::format("ending{}_{}", m_endingId, m_endingLineIndex));
     if (line.empty()) {
         unschedule(&HudLayer::updateEnding);
-        return changeSceneAfter(3);
+        return changeSceneAfter(kLastLineSeconds);
     }
 
     Node* entry = addChild(makeEntry(line, {m_winSize.width / 2, m_endingCursorY}), kEndingOrder);

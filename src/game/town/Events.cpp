@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Progress.h"
+#include "game/hud/DrawingOrder.h"
 #include "game/hud/HudLayer.h"
 #include "game/stage/HelloWorld.h"
 #include "game/town/Speech.h"
@@ -27,7 +28,7 @@ void say(std::string_view scriptLine, Cast cast) {
 }
 
 Sprite* slideInBar(Node* hud, Vec2 from, Vec2 slide) {
-    Sprite* bar = hud->addChild(make<Sprite>("whiteRect.png"), 5);
+    Sprite* bar = hud->addChild(make<Sprite>("whiteRect.png"), hudOrder::kLetterbox);
     bar->setContentSize(kBarSize);
     bar->setColor(kBlack);
     bar->setPosition(from);

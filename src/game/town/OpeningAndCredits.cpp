@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/LanguageManager.h"
+#include "game/hud/DrawingOrder.h"
 #include "game/hud/HudLayer.h"
 #include "game/hud/Screen.h"
 
@@ -10,6 +11,11 @@ constexpr float kOpeningSeconds = 48;
 constexpr float kLoadingSeconds = 3;
 constexpr float kCreditsSeconds = 19;
 constexpr int kCaptionCount = 5;
+/// One caption fades in every this many seconds.
+constexpr float kCaptionInterval = 3;
+constexpr float kCaptionWidth = 680;
+/// How far below the top of the window the captions stand.
+constexpr float kCaptionDepth = 457;
 
 std::string captionText(int caption) {
     const std::string key = numbered("credit", caption);
@@ -24,14 +30,15 @@ void HudLayer::showIntro() {
     hideBtns();
     const auto [width, height] = m_winSize;
 
-    Sprite* dusk = addChild(make<Sprite>("icon_frame.png"), 1);
+    Sprite* dusk = addChild(make<Sprite>("icon_frame.png"), hudOrder::kOpening);
     dusk->setColor(kBlack);
     dusk->setScale(50);
     dusk->setOpacity(0);
     dusk->setPosition({width / 2, height - width / 2});
     dusk->runAction(sequence(delay(1), fadeTo(2, 150)));
 
-    Label* tale = addChild(make<Label>(textOf("intro story desc"), languages().getLocalizedFont(), 30), 1);
+    Label* tale = addChild(make<Label>(textOf("intro story desc"), languages().getLocalizedFont(), 30),
+                           hudOrder::kOpening);
     tale->setArea({width - 150, 0});
     tale->setAlignment(Align::Left);
     tale->setAnchor({0.5f, 1});
@@ -65,14 +72,16 @@ void HudLayer::showCredit() {
     m_hudRoot->setVisible(false);
     hideBtns();
     for (int i = 0; i < kCaptionCount; ++i) {
-        Text* caption = addChild(make<Text>(captionText(i), languages().getLocalizedFont(), 40), 9);
-        caption->setArea({680, 0});
+        Text* caption =
+            addChild(make<Text>(captionText(i), languages().getLocalizedFont(), 40), hudOrder::kCredits);
+        caption->setArea({kCaptionWidth, 0});
         caption->setAlignment(Align::Centre);
         caption->setShadow();
         caption->setOutline(kBlack, 2);
         caption->setOpacity(0);
-        caption->setPosition({m_winSize.width / 2, m_winSize.height - 457});
-        caption->runAction(sequence(delay(static_cast<float>(1 + 3 * i)), fadeIn(1), delay(1), fadeOut(1)));
+        caption->setPosition({m_winSize.width / 2, m_winSize.height - kCaptionDepth});
+        caption->runAction(
+            sequence(delay(1 + kCaptionInterval * static_cast<float>(i)), fadeIn(1), delay(1), fadeOut(1)));
     }
     game().m_nextGameMode = GameMode::Play;
     changeSceneAfter(kCreditsSeconds);

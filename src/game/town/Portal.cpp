@@ -4,6 +4,13 @@
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
+namespace {
+
+// In front of every actor, whose order is minus the height he stands at.
+constexpr int kSwirlOrder = 101;
+constexpr int kMoteOrder = 150;
+
+} // namespace
 
 void HelloWorld::createPortal(Vec2 position) {
     m_portalNpc = addNPC(position, "portal");
@@ -13,7 +20,7 @@ void HelloWorld::createPortal(Vec2 position) {
     m_portalNpc->runAction(scaleTo(1, 1));
     m_portalNpc->runAction(forever(rotateBy(1, 90)));
 
-    m_portalSwirl = m_batchNode->addChild(make<Sprite>("portal0.png"), 101);
+    m_portalSwirl = m_batchNode->addChild(make<Sprite>("portal0.png"), kSwirlOrder);
     m_portalSwirl->setPosition(position);
     m_portalSwirl->setFlippedX(true);
     m_portalSwirl->setOpacity(100);
@@ -31,7 +38,7 @@ void HelloWorld::sucking(float) {
     constexpr float kReach = 20;
     const Vec2 centre = m_portalSwirl->position();
     for (int i = 0; i < 3; ++i) {
-        Sprite* mote = m_batchNode->addChild(make<Sprite>("ball.png"), 150);
+        Sprite* mote = m_batchNode->addChild(make<Sprite>("ball.png"), kMoteOrder);
         mote->setColor(randomBelow(2) == 0 ? kGrey : kBlack);
         mote->setOpacity(0);
         mote->runAction(

@@ -18,12 +18,18 @@ constexpr SkipRate kSkipRates[] = {
 };
 constexpr float kBestSkipRate = 10.1f;
 
+// The first weapons take minutes to combine, the middle ones hours and the last ones days.
+constexpr double kLastRankInMinutes = 5;
+constexpr double kLastRankInHours = 17;
+constexpr double kMinutesPerHour = 60;
+constexpr double kMinutesPerDay = 24 * kMinutesPerHour;
+
 double combinationMinutes(double resultRank) {
-    if (resultRank <= 5)
+    if (resultRank <= kLastRankInMinutes)
         return 5 * resultRank + 1;
-    if (resultRank <= 17)
-        return 60 * (resultRank - 5);
-    return 24 * 60 * (resultRank - 17);
+    if (resultRank <= kLastRankInHours)
+        return kMinutesPerHour * (resultRank - kLastRankInMinutes);
+    return kMinutesPerDay * (resultRank - kLastRankInHours);
 }
 
 } // namespace

@@ -15,8 +15,11 @@ std::string timeText(double time);
 
 // The smith
 
+/// The smith buys back at a tenth of the price, and the alchemist charges a tenth of the result's.
+inline constexpr int kPriceToFee = 10;
+
 constexpr int sellingPrice(int price) {
-    return price / 10;
+    return price / kPriceToFee;
 }
 
 // The shop hub
@@ -36,7 +39,7 @@ double freePotionWait(double lastTaken, double now);
 // The alchemist. A rank is a weapon's "index".
 
 constexpr int combinationFee(int resultPrice) {
-    return resultPrice / 10;
+    return resultPrice / kPriceToFee;
 }
 int combinationSeconds(int resultRank);
 /// 0 or less when the weapon is ready.

@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::string_view kBalloon = "questState";
 constexpr std::string_view kOffer = "question.png";
+/// Over the character's own children.
+constexpr int kOverHeadOrder = 10;
+/// Over everything on the world map, the hero's figure included.
+constexpr int kOnMapOrder = 10000;
 
 std::string_view progressBalloon(bool met) {
     return met ? "exclaim.png" : "waitingTalkBox.png";
@@ -24,12 +28,12 @@ Sprite* makeBalloon(std::string_view picture) {
 } // namespace
 
 void HelloWorld::addTalkBalloon(EnemyBase* character, std::string_view picture) {
-    Sprite* balloon = character->addChild(makeBalloon(picture), 10);
+    Sprite* balloon = character->addChild(makeBalloon(picture), kOverHeadOrder);
     balloon->setPosition({character->boundingBox().width / 2, character->height() + balloon->height() / 2});
 }
 
 void HelloWorld::addTalkBalloon(TileMap* map, std::string_view picture, Vec2 position) {
-    map->addChild(makeBalloon(picture), 10000)->setPosition(position);
+    map->addChild(makeBalloon(picture), kOnMapOrder)->setPosition(position);
 }
 
 void HelloWorld::updateNPCQuestState(EnemyBase* character) {

@@ -13,6 +13,7 @@ namespace {
 
 /// The screen's tag is its progress, in percent.
 constexpr int kArrived = 100;
+constexpr float kProgressTick = 0.09f;
 
 } // namespace
 
@@ -37,7 +38,7 @@ void HudLayer::showGoToNPC() {
     setTextOf(m_goToNPCPopup, "lbl0", "transporting");
     setText(m_goToNPCPopup, "lbl1", "0%");
     setTextOf(m_goToNPCPopup, "lbl2", "please wait");
-    schedule(&HudLayer::showGoToNPCProgress, 0.09f);
+    schedule(&HudLayer::showGoToNPCProgress, kProgressTick);
 }
 
 void HudLayer::showGoToNPCProgress(float) {

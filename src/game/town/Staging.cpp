@@ -9,6 +9,9 @@
 namespace zorp {
 namespace {
 
+/// In front of every actor, whose order is minus the height he stands at.
+constexpr int kHoleOrder = 100;
+
 /// The script marks each of these lines with `cue`, so that the baker notices when one shifts.
 struct Cue {
     int event;
@@ -58,7 +61,7 @@ void heroGoesHome(HelloWorld& world) {
         if (node)
             node->runAction(sequence(delay(1), fadeOut(0.1f), moveBy(1, {0, 200})));
 
-    Sprite* hole = world.m_batchNode->addChild(make<Sprite>("whiteCircle.png"), 100);
+    Sprite* hole = world.m_batchNode->addChild(make<Sprite>("whiteCircle.png"), kHoleOrder);
     hole->setColor(kBlack);
     hole->setScale(0.1f);
     hole->setPosition(hero->position());

@@ -17,6 +17,12 @@ struct Lesson {
     std::string_view description;
 };
 
+/// How long the HUD explains a skill that a quest has taught.
+constexpr float kLessonSeconds = 10;
+/// A met quest offers the way to its character after this long, then asks again until the hero is free.
+constexpr float kOfferDelay = 1;
+constexpr float kOfferRetry = 0.5f;
+
 constexpr Lesson kLessons[] = {
     {story::kDash, &Movable::m_dashUnlocked, "dash enabled description"},
     {story::kChargedShot, &Movable::m_chargeUnlocked, "gather enabled description"},
@@ -75,7 +81,7 @@ void HelloWorld::checkQuestDone() {
     teach(m_player, m_npcQuestIndex);
     // The arena takes A and B for itself, so nobody could answer the offer there.
     if (m_gameMode != GameMode::Arena)
-        scheduleOnce(&HelloWorld::offerTravel, 1);
+        scheduleOnce(&HelloWorld::offerTravel, kOfferDelay);
 }
 
 void HelloWorld::offerTravel(float) {
@@ -84,7 +90,7 @@ void HelloWorld::offerTravel(float) {
     // On top of a talk or a screen, the offer would fight it for the buttons.
     HudLayer* hud = game().getHudLayer();
     if (m_eventRunning || m_stageOver || hud->m_isBusy || !hud->m_popupStack.empty())
-        scheduleOnce(&HelloWorld::offerTravel, 0.5f);
+        scheduleOnce(&HelloWorld::offerTravel, kOfferRetry);
     else
         hud->showQuestDoneAlert();
 }
@@ -110,7 +116,7 @@ void HelloWorld::claimQuestReward() {
     if (!quest.repeats()) {
         markQuestDone(quest.event());
         if (const Lesson* lesson = teach(m_player, quest.event()))
-            game().getHudLayer()->showInstanceMessage(textOf(lesson->description), 10);
+            game().getHudLayer()->showInstanceMessage(textOf(lesson->description), kLessonSeconds);
     }
     for (const auto& [name, count] : quest.rewards()) {
         if (name == QuestRow::kExp)

@@ -23,7 +23,7 @@ void HudLayer::setButtonSize(float size) {
     float rightEdge = m_winSize.width;
     for (GlimmerkinButton* button : padOf(*this)) {
         button->setScale(button->m_baseScale = size + 0.5f);
-        button->setOpacity(size == 0 ? 0 : 255);
+        button->setOpacity(size == 0 ? 0 : kOpaque);
 
         const Vec2 corner = (button->contentSize() * button->m_baseScale).centre() + Vec2{kMargin, kMargin};
         if (button == m_glimmerkinButtonA) {

@@ -9,7 +9,6 @@
 namespace zorp {
 namespace {
 
-constexpr Size kWorldMapCell{48, 32};
 constexpr int kTopRow = 4;
 
 /// `None` when the hero comes from no neighbouring cell, but from a dungeon's mouth.

@@ -45,7 +45,7 @@ void HudLayer::showTalk(std::string_view text) {
     m_talkLabel->setText(text);
     m_talkLabel->setPosition(m_winSize.centre() + Vec2{0, 75});
     m_talkLabel->setScale(0.1f);
-    m_talkLabel->setOpacity(255);
+    m_talkLabel->setOpacity(kOpaque);
     m_talkLabel->runAction(sequence(scaleTo(0.4f, 1).easeOut(8), delay(2), scaleTo(0.4f, 0.1f).easeIn(8)));
     m_talkLabel->runAction(sequence(moveBy(0.4f, {0, 50}).easeOut(8), delay(2),
                                     moveBy(0.4f, {0, -50}).easeIn(8), moveBy(0.01f, {0, 1000})));
