@@ -22,12 +22,14 @@ OpacityMap::OpacityMap(const Bitmap& bitmap) {
     m_height = bitmap.height;
     m_columns = blocksFor(m_width, kBlockSize);
     m_rows = blocksFor(m_height, kBlockSize);
-    m_blocks.resize(static_cast<std::size_t>(m_columns) * m_rows);
+    m_wordsPerRow = blocksFor(m_columns, kWordBits);
+    m_opaque.resize(static_cast<std::size_t>(m_wordsPerRow) * m_rows);
+    m_clear.resize(m_opaque.size());
     read(bitmap, {0, 0, m_columns, m_rows});
 }
 
 void OpacityMap::repaint(const Bitmap& bitmap, const Rect& part) {
-    if (bitmap.width != m_width || bitmap.height != m_height || m_blocks.empty()) {
+    if (bitmap.width != m_width || bitmap.height != m_height || m_opaque.empty()) {
         *this = OpacityMap(bitmap);
         return;
     }
@@ -52,23 +54,39 @@ void OpacityMap::read(const Bitmap& bitmap, const TexelArea& blocks) {
                     clear = clear && alpha == 0;
                 }
             }
-            m_blocks[static_cast<std::size_t>(row) * m_columns + column] =
-                (opaque ? kOpaque : 0) | (clear ? kClear : 0);
+            set(m_opaque, column, row, opaque);
+            set(m_clear, column, row, clear);
         }
     }
 }
 
-bool OpacityMap::isAll(const TexelArea& area, std::uint8_t kind) const {
+void OpacityMap::set(Blocks& blocks, int column, int row, bool value) {
+    Word& word = blocks[static_cast<std::size_t>(row) * m_wordsPerRow + column / kWordBits];
+    const Word bit = Word{1} << (column % kWordBits);
+    word = value ? word | bit : word & ~bit;
+}
+
+bool OpacityMap::isAll(const TexelArea& area, const Blocks& blocks) const {
     const int left = std::max(area.left, 0) / kBlockSize;
     const int top = std::max(area.top, 0) / kBlockSize;
     const int right = blocksFor(std::min(area.right, m_width), kBlockSize);
     const int bottom = blocksFor(std::min(area.bottom, m_height), kBlockSize);
     if (left >= right || top >= bottom)
         return false;
+    // The bits of [left, right) in each of the words that they fall in.
+    const auto bitsOf = [&](int word) {
+        const int first = std::max(left - word * kWordBits, 0);
+        const int last = std::min(right - word * kWordBits, kWordBits);
+        const Word upToLast = last == kWordBits ? ~Word{0} : (Word{1} << last) - 1;
+        return upToLast & ~((Word{1} << first) - 1);
+    };
     for (int row = top; row < bottom; ++row) {
-        const auto line = m_blocks.begin() + static_cast<std::ptrdiff_t>(row) * m_columns;
-        if (!std::all_of(line + left, line + right, [&](std::uint8_t block) { return block & kind; }))
-            return false;
+        const auto line = blocks.begin() + static_cast<std::ptrdiff_t>(row) * m_wordsPerRow;
+        for (int word = left / kWordBits; word <= (right - 1) / kWordBits; ++word) {
+            const Word wanted = bitsOf(word);
+            if ((line[word] & wanted) != wanted)
+                return false;
+        }
     }
     return true;
 }

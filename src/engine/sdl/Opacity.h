@@ -25,23 +25,27 @@ public:
     void repaint(const Bitmap& bitmap, const Rect& part);
 
     /// Of the area clamped to the bitmap; false for an empty one.
-    bool isOpaque(const TexelArea& area) const { return isAll(area, kOpaque); }
-    bool isClear(const TexelArea& area) const { return isAll(area, kClear); }
+    bool isOpaque(const TexelArea& area) const { return isAll(area, m_opaque); }
+    bool isClear(const TexelArea& area) const { return isAll(area, m_clear); }
 
 private:
     static constexpr int kBlockSize = 8;
-    static constexpr std::uint8_t kOpaque = 1;
-    static constexpr std::uint8_t kClear = 2;
+    using Word = std::uint64_t;
+    static constexpr int kWordBits = 64;
+    /// A bit for each block, row by row, each row in whole words.
+    using Blocks = std::vector<Word>;
 
     void read(const Bitmap& bitmap, const TexelArea& blocks);
-    bool isAll(const TexelArea& area, std::uint8_t kind) const;
+    void set(Blocks& blocks, int column, int row, bool value);
+    bool isAll(const TexelArea& area, const Blocks& blocks) const;
 
     int m_width = 0;
     int m_height = 0;
     int m_columns = 0;
     int m_rows = 0;
-    /// What each block is, row by row.
-    std::vector<std::uint8_t> m_blocks;
+    int m_wordsPerRow = 0;
+    Blocks m_opaque;
+    Blocks m_clear;
 };
 
 } // namespace engine::sdl
