@@ -30,12 +30,22 @@ Rect boundsOf(std::span<const SDL_Vertex> corners) {
     return {least.x, least.y, most.x - least.x, most.y - least.y};
 }
 
+/// Far past any screen or texture, in pixels or texels; what lies further, or is no number, counts as there.
+constexpr float kFarthest = 1 << 24;
+
+int truncated(float value) {
+    return static_cast<int>(std::abs(value) < kFarthest ? value : std::copysign(kFarthest, value));
+}
+
+/// Without a call into the maths library, for this is done for every corner of every frame.
 int floorOf(float value) {
-    return static_cast<int>(std::floor(value));
+    const int whole = truncated(value);
+    return static_cast<float>(whole) > value ? whole - 1 : whole;
 }
 
 int ceilOf(float value) {
-    return static_cast<int>(std::ceil(value));
+    const int whole = truncated(value);
+    return static_cast<float>(whole) < value ? whole + 1 : whole;
 }
 
 /// The pixels whose centres lie within `margin` of the box.
