@@ -1,4 +1,5 @@
-// What the game's two heaviest moments cost: the busiest frame of a fight, and walking into the next room.
+// What the game's heaviest moments cost: the busiest frame of a fight and walking into the next room, and
+// what an ordinary frame in the village costs from its step to its last draw call.
 
 #include "Clocks.h"
 #include "Scenes.h"
@@ -6,6 +7,8 @@
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+
+#include <thread>
 
 namespace {
 
@@ -63,6 +66,30 @@ void busiestStep(benchmark::State& state) {
     }
 }
 
+/// The hero standing in the village with his pets, as in the tour: one step, and the frame drawn and handed
+/// to OpenGL. Between frames the threads that stand in for a GPU finish the picture, as they do in the game's
+/// 20 ms, and leave this thread's cores to it. The time is the median of this thread's CPU over half a
+/// second.
+void villageFrame(benchmark::State& state) {
+    constexpr int kFrames = 25;
+    constexpr std::chrono::milliseconds kFrameInterval{20};
+    Play play;
+    play.enter(room::kVillage);
+    play->wait(1);
+    std::vector<double> frames(kFrames);
+    for ([[maybe_unused]] auto iteration : state) {
+        for (double& frame : frames) {
+            frame = secondsOf([&] {
+                play->step();
+                play->screen().draw();
+            });
+            std::this_thread::sleep_for(kFrameInterval);
+        }
+        std::ranges::nth_element(frames, frames.begin() + kFrames / 2);
+        state.SetIterationTime(frames[kFrames / 2]);
+    }
+}
+
 /// From the door to the end of the next room's first frame: tables, map and HUD, and the old scene freed.
 void roomChange(benchmark::State& state, const char* from, Direction door) {
     Play play;
@@ -82,6 +109,7 @@ void roomChange(benchmark::State& state, const char* from, Direction door) {
 }
 
 BENCHMARK(busiestStep)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(villageFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(roomChange, intoTheVillage, "0_3_2", Direction::Left)
     ->UseManualTime()
     ->Iterations(100)

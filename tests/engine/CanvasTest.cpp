@@ -86,5 +86,45 @@ TEST_F(CanvasTest, AScrollViewClipsAndARippleKeepsThePictureUpright) {
     EXPECT_FALSE(colorAt(shot, 401, 1001) == kGreen && colorAt(shot, 598, 1198) == kGreen) << "nothing moved";
 }
 
+/// A 16x16 picture, green but for a clear quarter at its bottom left.
+Picture greenWithAHole() {
+    constexpr int kSide = 16;
+    Bitmap bitmap{kSide, kSide, std::vector<Color>(kSide * kSide, kGreen)};
+    for (int y = kSide / 2; y < kSide; ++y)
+        std::fill_n(bitmap.pixels.begin() + y * kSide, kSide / 2, Color{0, 0, 0, 0});
+    return Picture::of(std::move(bitmap));
+}
+
+TEST_F(CanvasTest, WhatWouldChangeNoPixelIsNotDrawn) {
+    const Picture red = Picture::of({1, 1, {kRed}});
+    const Picture clear = Picture::of({1, 1, {{0, 0, 0, 0}}});
+    addSprite(scene, clear, {0, 0, 750, 1334});
+    Sprite* under = addSprite(scene, red, {0, 0, 50, 50});
+    Sprite* cover = addSprite(scene, greenWithAHole(), {100, 100, 400, 400});
+    cover->setFilter(Filter::Nearest);
+    const auto redPixels = [&] { return std::ranges::count(m_screen.capture().pixels, kRed); };
+
+    // Box by box: where the red square lies, and what shows of it.
+    const std::tuple<Rect, int, int> cases[] = {
+        {{380, 380, 50, 50}, 1, 0},       // under the green
+        {{120, 120, 50, 50}, 2, 50 * 50}, // in the hole
+        {{280, 150, 50, 50}, 2, 20 * 50}, // partly in the hole
+        {{480, 380, 50, 50}, 2, 30 * 50}, // partly past the edge
+    };
+    for (const auto& [box, calls, shown] : cases) {
+        under->setPosition(box.origin());
+        EXPECT_EQ(m_screen.draw(), calls) << box.x << "," << box.y;
+        EXPECT_EQ(redPixels(), shown) << box.x << "," << box.y;
+    }
+
+    under->setPosition({380, 380});
+    cover->setOpacity(254);
+    EXPECT_EQ(m_screen.draw(), 2) << "a cover that lets some through hides nothing";
+
+    clear.texture->bitmap.pixels = {kRed};
+    clear.texture->repainted.push_back({0, 0, 1, 1});
+    EXPECT_EQ(m_screen.draw(), 3) << "a clear picture painted since";
+}
+
 } // namespace
 } // namespace engine

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+constexpr float kFullTurn = 360;
+constexpr int kFullOpacity = 255;
+
 template <class Value>
 Value between(Value from, Value to, float progress) {
     return progress == 1 ? to : from + (to - from) * progress;
@@ -125,7 +128,7 @@ Action resizeTo(float seconds, Size size) {
 Action rotateBy(float seconds, float degrees) {
     return Action::tween(seconds, [degrees](Node& node) {
         // Keeps an endless spin from losing its precision.
-        node.setRotation(std::fmod(node.rotation(), 360.f));
+        node.setRotation(std::fmod(node.rotation(), kFullTurn));
         return turning(node, node.rotation() + degrees);
     });
 }
@@ -144,7 +147,7 @@ Action fadeTo(float seconds, int opacity) {
 }
 
 Action fadeIn(float seconds) {
-    return fadeTo(seconds, 255);
+    return fadeTo(seconds, kFullOpacity);
 }
 
 Action fadeOut(float seconds) {

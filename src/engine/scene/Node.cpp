@@ -5,6 +5,11 @@
 #include <numbers>
 
 namespace engine {
+namespace {
+
+constexpr float kHalfTurn = 180;
+
+} // namespace
 
 Node::~Node() {
     unscheduleAll();
@@ -109,7 +114,7 @@ Transform Node::toParent() const {
 
     Transform transform{m_scale.x, 0, 0, m_scale.y};
     if (m_rotation != 0) {
-        const float radians = -m_rotation * std::numbers::pi_v<float> / 180;
+        const float radians = -m_rotation * std::numbers::pi_v<float> / kHalfTurn;
         const float cos = std::cos(radians);
         const float sin = std::sin(radians);
         transform = {cos * m_scale.x, sin * m_scale.x, -sin * m_scale.y, cos * m_scale.y};

@@ -6,12 +6,14 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestVisibleSize = 1;
+/// Scales that differ by less than this share of themselves are the same.
+constexpr float kSameScale = 1e-4f;
 /// A label whose size changes between two drawings this close together is being animated.
 constexpr std::uint64_t kAnimationFrames = 5;
 constexpr float kAnimationSizesPerOctave = 2;
 
 bool nearlyEqual(float a, float b) {
-    return std::abs(a - b) <= 1e-4f * std::abs(b);
+    return std::abs(a - b) <= kSameScale * std::abs(b);
 }
 
 int toPixels(float length) {

@@ -15,6 +15,10 @@ namespace {
 constexpr const char* kStylesFile = "Styles.csb";
 constexpr int kMostNodes = 2000;
 constexpr int kDeepest = 16;
+/// What an entry that says nothing of them gets.
+constexpr float kFullBar = 100;
+constexpr float kFontSize = 24;
+constexpr int kFullOpacity = 255;
 
 class LayoutBuilder {
 public:
@@ -56,7 +60,7 @@ private:
                          entry);
         if (type == "Bar") {
             auto* bar = make<LoadingBar>(entry.text("image"));
-            bar->setPercent(entry.number("percent", 100));
+            bar->setPercent(entry.number("percent", kFullBar));
             return slice(bar, entry);
         }
         throw std::runtime_error(fmt::format("\"{}\" is not a type of node", type));
@@ -72,7 +76,7 @@ private:
         std::string words = entry.text("text");
         if (words.starts_with('@') && m_translate)
             words = m_translate(words.substr(1));
-        auto* text = make<Text>(words, entry.text("font"), entry.number("fontSize", 24));
+        auto* text = make<Text>(words, entry.text("font"), entry.number("fontSize", kFontSize));
         text->setTextColor(entry.color("textColor", kWhite));
         text->setBold(entry.flag("bold", false));
         text->setShrinkToFit(entry.flag("shrink", false));
@@ -93,7 +97,7 @@ private:
         node.setAnchor(entry.pair("anchor", node.anchor()));
         node.setRotation(entry.number("rotation", 0));
         node.setColor(entry.color("color", kWhite));
-        node.setOpacity(entry.whole("opacity", 255));
+        node.setOpacity(entry.whole("opacity", kFullOpacity));
         node.setVisible(entry.flag("visible", true));
         node.setCascading(true);
 

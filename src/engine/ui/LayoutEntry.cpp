@@ -33,14 +33,19 @@ float numberOf(const Value& value, const char* member) {
     return value.GetFloat();
 }
 
+constexpr int kHexadecimal = 16;
+
 Color colorOf(const Value& value, const char* member) {
     const std::string_view text = value.IsString() ? value.GetString() : "";
     unsigned rgb = 0;
     expect(text.size() == 7 && text[0] == '#' &&
-               std::from_chars(&text[1], text.end(), rgb, 16).ptr == text.end(),
+               std::from_chars(&text[1], text.end(), rgb, kHexadecimal).ptr == text.end(),
            member, "a colour like \"#4f2f2e\"");
-    const auto channel = [rgb](int shift) { return static_cast<int>(rgb >> shift & 255); };
-    return {channel(16), channel(8), channel(0)};
+    constexpr unsigned kChannel = 0xff;
+    constexpr int kRedShift = 16;
+    constexpr int kGreenShift = 8;
+    const auto channel = [rgb](int shift) { return static_cast<int>(rgb >> shift & kChannel); };
+    return {channel(kRedShift), channel(kGreenShift), channel(0)};
 }
 
 } // namespace
