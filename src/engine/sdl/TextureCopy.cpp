@@ -27,10 +27,12 @@ public:
 
     bool belongTo(const Renderer& renderer) const { return m_renderer.lock() == renderer; }
 
-    SDL_Texture* get(const Bitmap& bitmap, Filter filter) {
+    SDL_Texture* get(Texture& texture, Filter filter) {
         Copy& copy = m_copies[static_cast<std::size_t>(filter)];
-        if (!copy.attempted)
-            copy = {create(bitmap, filter), true};
+        if (!copy.attempted) {
+            copy = {create(pixelsIn(texture), filter), true};
+            freePixels(texture);
+        }
         return copy.texture;
     }
 
@@ -72,12 +74,9 @@ private:
             const auto row = bitmap.pixels.begin() + y * bitmap.width + area.x;
             pixels.insert(pixels.end(), row, row + area.w);
         }
-        if (m_premultiply) {
-            for (Color& pixel : pixels) {
-                if (pixel.a != 255)
-                    pixel = premultiplied(pixel);
-            }
-        }
+        // Without a branch, so that it is vectorised: an opaque pixel comes out as it went in.
+        if (m_premultiply)
+            std::ranges::transform(pixels, pixels.begin(), premultiplied);
         SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Color)));
     }
 
@@ -95,7 +94,7 @@ SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, b
     for (const Rect& part : texture.repainted)
         copies.refresh(texture.bitmap, part);
     texture.repainted.clear();
-    return copies.get(texture.bitmap, filter);
+    return copies.get(texture, filter);
 }
 
 } // namespace engine::sdl

@@ -11,10 +11,20 @@ namespace {
 constexpr float kFrameSeconds = 0.02f;
 constexpr int kPlatformType = 3;
 
-void loadAssets() {
+constexpr auto kAtlas = "_zorpvale.plist";
+/// The atlas's picture, and the logo's: decoded while the window opens, which takes longer.
+constexpr std::string_view kFirstPictures[] = {"_zorpvale.png", "studioQelMouthEmpty.png",
+                                               "studioQelEyes.png", "studioQelMouth.png",
+                                               "258_gray_rect.png"};
+
+void findAssets() {
     for (const char* folder : {"UI", "Language", "fonts", "res", "sound", "Logo", "tilemap"})
         files().addSearchPath(folder);
-    pictures().loadAtlas("_zorpvale.plist");
+    pictures().preload(kFirstPictures);
+}
+
+void loadAssets() {
+    pictures().loadAtlas(kAtlas);
     pictures().loadAnimations("animations.plist");
 }
 
@@ -29,6 +39,7 @@ void fitToWindow() {
 
 Application::Application(Settings settings) : m_settings(std::move(settings)) {
     log::info("creating the application");
+    findAssets();
 }
 
 Application::~Application() {
