@@ -4,9 +4,26 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace engine::sdl {
 namespace {
+
+/// The same as `premultiplied`, in a form that the compiler can vectorise: a large picture is uploaded in
+/// one frame. For x below 65535, x / 255 is (x + 1 + (x >> 8)) >> 8.
+void premultiply(std::span<Color> pixels) {
+    constexpr unsigned kByte = 8;
+    for (Color& pixel : pixels) {
+        const unsigned alpha = pixel.a;
+        const auto scaled = [alpha](std::uint8_t channel) {
+            const unsigned product = channel * alpha;
+            return static_cast<std::uint8_t>((product + 1 + (product >> kByte)) >> kByte);
+        };
+        pixel.r = scaled(pixel.r);
+        pixel.g = scaled(pixel.g);
+        pixel.b = scaled(pixel.b);
+    }
+}
 
 /// SDL keeps the filter in the texture, and a change would reach back into the draws that it has queued; so
 /// each filter in use has a copy of its own.
@@ -74,9 +91,8 @@ private:
             const auto row = bitmap.pixels.begin() + y * bitmap.width + area.x;
             pixels.insert(pixels.end(), row, row + area.w);
         }
-        // Without a branch, so that it is vectorised: an opaque pixel comes out as it went in.
         if (m_premultiply)
-            std::ranges::transform(pixels, pixels.begin(), premultiplied);
+            premultiply(pixels);
         SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Color)));
     }
 

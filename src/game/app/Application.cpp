@@ -12,10 +12,9 @@ constexpr float kFrameSeconds = 0.02f;
 constexpr int kPlatformType = 3;
 
 constexpr auto kAtlas = "_zorpvale.plist";
-/// The atlas's picture, and the logo's: decoded while the window opens, which takes longer.
-constexpr std::string_view kFirstPictures[] = {"_zorpvale.png", "studioQelMouthEmpty.png",
-                                               "studioQelEyes.png", "studioQelMouth.png",
-                                               "258_gray_rect.png"};
+/// The logo's pictures, and then the atlas's: decoded while the window opens, which takes longer.
+constexpr std::string_view kFirstPictures[] = {"studioQelMouthEmpty.png", "studioQelEyes.png",
+                                               "studioQelMouth.png", "258_gray_rect.png", "_zorpvale.png"};
 
 void findAssets() {
     for (const char* folder : {"UI", "Language", "fonts", "res", "sound", "Logo", "tilemap"})
