@@ -19,13 +19,15 @@ constexpr auto kNotFound = "not found";
 constexpr auto kUnreadable = "cannot be read";
 constexpr auto kNoPicture = "it is not a PNG picture";
 
-Decoded decodeFile(const std::filesystem::path& file) {
+Decoded decodeFile(const std::filesystem::path& file, bool premultiplied) {
     const auto bytes = readFile(file);
     if (!bytes)
         return {std::nullopt, kUnreadable};
     auto bitmap = decodePng(*bytes);
     if (!bitmap)
         return {std::nullopt, kNoPicture};
+    if (premultiplied)
+        premultiply(bitmap->pixels);
     return {std::move(bitmap), {}};
 }
 
@@ -33,7 +35,7 @@ Decoded decodeFile(const std::filesystem::path& file) {
 class Decoder {
 public:
     std::future<Decoded> decode(std::filesystem::path file) {
-        std::packaged_task<Decoded()> task([file = std::move(file)] { return decodeFile(file); });
+        std::packaged_task<Decoded()> task([file = std::move(file)] { return decodeFile(file, true); });
         auto decoded = task.get_future();
         const std::lock_guard lock(m_mutex);
         m_tasks.push_back(std::move(task));
@@ -112,10 +114,26 @@ Filter Picture::filterAt(const Transform& transform) const {
     return inAtlas || transform.magnification() >= 1.99f ? Filter::Nearest : Filter::Smooth;
 }
 
+void premultiply(std::span<Color> pixels) {
+    // For x below 65535, x / 255 is (x + 1 + (x >> 8)) >> 8, which spares a division for each channel.
+    constexpr unsigned kByte = 8;
+    for (Color& pixel : pixels) {
+        const unsigned alpha = pixel.a;
+        const auto scaled = [alpha](std::uint8_t channel) {
+            const unsigned product = channel * alpha;
+            return static_cast<std::uint8_t>((product + 1 + (product >> kByte)) >> kByte);
+        };
+        pixel.r = scaled(pixel.r);
+        pixel.g = scaled(pixel.g);
+        pixel.b = scaled(pixel.b);
+    }
+}
+
 const Bitmap& pixelsIn(Texture& texture) {
     Bitmap& bitmap = texture.bitmap;
     if (!bitmap.pixels.empty() || !texture.reload)
         return bitmap;
+    texture.premultiplied = false;
     Bitmap again = texture.reload();
     const auto count = static_cast<std::size_t>(bitmap.width) * bitmap.height;
     if (again.pixels.size() == count)
@@ -132,6 +150,9 @@ void freePixels(Texture& texture) {
 
 Bitmap pixelsOf(const Picture& picture) {
     Texture& texture = *picture.texture;
+    // Premultiplied pixels are decoded again, and kept as they come until the canvas copies them.
+    if (texture.premultiplied)
+        freePixels(texture);
     const bool wasFreed = texture.bitmap.pixels.empty();
     const Bitmap& whole = pixelsIn(texture);
     Bitmap copy{static_cast<int>(picture.area.width), static_cast<int>(picture.area.height), {}};
@@ -140,7 +161,7 @@ Bitmap pixelsOf(const Picture& picture) {
                            static_cast<long>(picture.area.x);
         copy.pixels.insert(copy.pixels.end(), first, first + copy.width);
     }
-    if (wasFreed)
+    if (wasFreed && texture.uploaded)
         freePixels(texture);
     return copy;
 }
@@ -210,7 +231,7 @@ Picture Pictures::loadFile(std::string_view name) {
         decoded = pending->second.get();
         m_decoding.erase(pending);
     } else if (file) {
-        decoded = decodeFile(*file);
+        decoded = decodeFile(*file, true);
     }
     if (!decoded.bitmap) {
         files().reportMissing(name, decoded.error);
@@ -218,8 +239,9 @@ Picture Pictures::loadFile(std::string_view name) {
     }
 
     Picture picture = Picture::of(std::move(*decoded.bitmap), std::string(name));
+    picture.texture->premultiplied = true;
     picture.texture->reload = [file = file.value_or(""), name = std::string(name)] {
-        Decoded again = decodeFile(file);
+        Decoded again = decodeFile(file, false);
         if (!again.bitmap)
             files().reportMissing(name, again.error);
         return std::move(again.bitmap).value_or(Bitmap{});

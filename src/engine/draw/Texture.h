@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,20 @@ std::optional<Bitmap> decodePng(std::string_view bytes);
 /// Throws `std::runtime_error` when the file cannot be written.
 void savePng(const Bitmap& bitmap, const std::string& file);
 
+/// Multiplies each colour by its alpha, as the graphics card blends them.
+void premultiply(std::span<Color> pixels);
+
 /// A bitmap that the canvas copies to the graphics card when it first draws it.
 struct Texture {
     /// The size is always there. The pixels of a texture that can `reload` them are freed once the canvas
     /// has its copy, because nothing else reads them.
     Bitmap bitmap;
-    /// Decodes the pixels again from their file. Empty for pixels made in memory, which are kept.
+    /// Decodes the pixels again from their file, with straight alpha. Empty for pixels made in memory, which
+    /// are kept.
     std::function<Bitmap()> reload;
+    /// The pixels were premultiplied where they were decoded, so that the frame that first shows them need
+    /// not.
+    bool premultiplied = false;
     /// The canvas's own copy.
     std::shared_ptr<void> uploaded;
     /// The parts of the bitmap that were painted after that copy was made.

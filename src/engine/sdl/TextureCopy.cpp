@@ -4,26 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 namespace engine::sdl {
 namespace {
-
-/// The same as `premultiplied`, in a form that the compiler can vectorise: a large picture is uploaded in
-/// one frame. For x below 65535, x / 255 is (x + 1 + (x >> 8)) >> 8.
-void premultiply(std::span<Color> pixels) {
-    constexpr unsigned kByte = 8;
-    for (Color& pixel : pixels) {
-        const unsigned alpha = pixel.a;
-        const auto scaled = [alpha](std::uint8_t channel) {
-            const unsigned product = channel * alpha;
-            return static_cast<std::uint8_t>((product + 1 + (product >> kByte)) >> kByte);
-        };
-        pixel.r = scaled(pixel.r);
-        pixel.g = scaled(pixel.g);
-        pixel.b = scaled(pixel.b);
-    }
-}
 
 /// SDL keeps the filter in the texture, and a change would reach back into the draws that it has queued; so
 /// each filter in use has a copy of its own.
@@ -47,7 +30,11 @@ public:
     SDL_Texture* get(Texture& texture, Filter filter) {
         Copy& copy = m_copies[static_cast<std::size_t>(filter)];
         if (!copy.attempted) {
-            copy = {create(pixelsIn(texture), filter), true};
+            // Without premultiplied alpha, the picture is decoded again as it comes.
+            if (texture.premultiplied && !m_premultiply)
+                freePixels(texture);
+            const Bitmap& pixels = pixelsIn(texture);
+            copy = {create(pixels, filter, m_premultiply && !texture.premultiplied), true};
             freePixels(texture);
         }
         return copy.texture;
@@ -56,7 +43,7 @@ public:
     void refresh(const Bitmap& bitmap, const Rect& part) const {
         for (const Copy& copy : m_copies) {
             if (copy.texture)
-                upload(copy.texture, bitmap, part);
+                upload(copy.texture, bitmap, part, m_premultiply);
         }
     }
 
@@ -66,7 +53,7 @@ private:
         bool attempted = false;
     };
 
-    SDL_Texture* create(const Bitmap& bitmap, Filter filter) const {
+    SDL_Texture* create(const Bitmap& bitmap, Filter filter, bool premultiply) const {
         SDL_Texture* texture = SDL_CreateTexture(m_renderer.lock().get(), SDL_PIXELFORMAT_RGBA32,
                                                  SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
         if (!texture) {
@@ -78,11 +65,12 @@ private:
         // In strips, so that a large picture is never in memory a third time.
         constexpr int kStripHeight = 64;
         for (int y = 0; y < bitmap.height; y += kStripHeight)
-            upload(texture, bitmap, {0, y, bitmap.width, std::min(kStripHeight, bitmap.height - y)});
+            upload(texture, bitmap, {0, y, bitmap.width, std::min(kStripHeight, bitmap.height - y)},
+                   premultiply);
         return texture;
     }
 
-    void upload(SDL_Texture* texture, const Bitmap& bitmap, const Rect& part) const {
+    static void upload(SDL_Texture* texture, const Bitmap& bitmap, const Rect& part, bool premultiply) {
         const SDL_Rect area{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
                             static_cast<int>(part.height)};
         std::vector<Color> pixels;
@@ -91,8 +79,8 @@ private:
             const auto row = bitmap.pixels.begin() + y * bitmap.width + area.x;
             pixels.insert(pixels.end(), row, row + area.w);
         }
-        if (m_premultiply)
-            premultiply(pixels);
+        if (premultiply)
+            engine::premultiply(pixels);
         SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Color)));
     }
 
