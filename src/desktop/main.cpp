@@ -11,6 +11,9 @@ constexpr auto kIconPicture = "zorpvale_icon.png";
 
 int play(const desktop::Options& options) {
     desktop::Game game(options, openSpeaker());
+    // Decoded while the window opens.
+    const std::string_view icon[] = {kIconPicture};
+    pictures().preload(icon);
     Window window(game.app(), {.fitDisplay = !options.window, .controllerKeys = kConsoleButtons});
     host().urlOpener = openInBrowser;
 

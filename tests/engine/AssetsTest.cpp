@@ -78,6 +78,11 @@ TEST_F(AssetsTest, AMalformedFileIsReportedByNameAndPlayGoesOn) {
     const auto atlas = [](const std::string& name) { pictures().loadAtlas(name); };
     const auto animations = [](const std::string& name) { pictures().loadAnimations(name); };
     const auto picture = [](const std::string& name) { EXPECT_GT(make<Sprite>(name)->width(), 0); };
+    const auto preloaded = [&](const std::string& name) {
+        const std::string_view names[] = {name};
+        pictures().preload(names);
+        picture(name);
+    };
 
     const struct {
         std::string name;
@@ -99,6 +104,7 @@ TEST_F(AssetsTest, AMalformedFileIsReportedByNameAndPlayGoesOn) {
         {"still.plist", "<plist><dict><key>animations</key><dict><key>a</key><dict/></dict></dict></plist>",
          animations},
         {"text.png", "not a picture", picture},
+        {"early.png", "not a picture either", preloaded},
     };
     for (const auto& c : cases) {
         assets.write(c.name, c.bytes);

@@ -126,5 +126,24 @@ TEST_F(CanvasTest, WhatWouldChangeNoPixelIsNotDrawn) {
     EXPECT_EQ(m_screen.draw(), 3) << "a clear picture painted since";
 }
 
+TEST_F(CanvasTest, AFilesPictureDrawsAlikeWhenDecodedAheadAndAgainAfterItsPixelsAreFreed) {
+    const Bitmap quarters{2, 2, {kRed, kGreen, kGreen, kRed}};
+    savePng(quarters, assets.path() / "quarters.png");
+    const std::string_view names[] = {"quarters.png"};
+    pictures().preload(names);
+    const Picture& picture = pictures().get("quarters.png");
+    Sprite* sprite = addSprite(scene, picture, {0, 0, 2, 2});
+
+    // Shown at its size it is smoothed, and magnified it is crisp: each needs a copy of its own.
+    for (const float scale : {1.0f, 50.0f}) {
+        sprite->setScale(scale);
+        const Bitmap shot = m_screen.capture();
+        const int middleOfQuarter = static_cast<int>(scale / 2);
+        EXPECT_EQ(colorAt(shot, middleOfQuarter, middleOfQuarter), kGreen) << scale;
+        EXPECT_TRUE(picture.texture->bitmap.pixels.empty()) << "the card's copy is the only one";
+    }
+    EXPECT_EQ(pixelsOf(picture).pixels, quarters.pixels);
+}
+
 } // namespace
 } // namespace engine

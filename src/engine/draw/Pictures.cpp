@@ -6,10 +6,65 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 namespace {
+
+constexpr auto kNotFound = "not found";
+constexpr auto kUnreadable = "cannot be read";
+constexpr auto kNoPicture = "it is not a PNG picture";
+
+Decoded decodeFile(const std::filesystem::path& file, bool premultiplied) {
+    const auto bytes = readFile(file);
+    if (!bytes)
+        return {std::nullopt, kUnreadable};
+    auto bitmap = decodePng(*bytes);
+    if (!bitmap)
+        return {std::nullopt, kNoPicture};
+    if (premultiplied)
+        premultiply(bitmap->pixels);
+    return {std::move(bitmap), {}};
+}
+
+/// Decodes files in turn on a thread of its own, so that frames go on meanwhile.
+class Decoder {
+public:
+    std::future<Decoded> decode(std::filesystem::path file) {
+        std::packaged_task<Decoded()> task([file = std::move(file)] { return decodeFile(file, true); });
+        auto decoded = task.get_future();
+        const std::lock_guard lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        m_queued.notify_one();
+        return decoded;
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        while (m_queued.wait(lock, stop, [this] { return !m_tasks.empty(); })) {
+            auto task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_queued;
+    std::deque<std::packaged_task<Decoded()>> m_tasks;
+    std::jthread m_worker{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+Decoder& decoder() {
+    static Decoder theDecoder;
+    return theDecoder;
+}
 
 Bitmap placeholder() {
     constexpr int kSide = 16;
@@ -59,14 +114,55 @@ Filter Picture::filterAt(const Transform& transform) const {
     return inAtlas || transform.magnification() >= 1.99f ? Filter::Nearest : Filter::Smooth;
 }
 
+void premultiply(std::span<Color> pixels) {
+    // For x below 65535, x / 255 is (x + 1 + (x >> 8)) >> 8, which spares a division for each channel.
+    constexpr unsigned kByte = 8;
+    for (Color& pixel : pixels) {
+        const unsigned alpha = pixel.a;
+        const auto scaled = [alpha](std::uint8_t channel) {
+            const unsigned product = channel * alpha;
+            return static_cast<std::uint8_t>((product + 1 + (product >> kByte)) >> kByte);
+        };
+        pixel.r = scaled(pixel.r);
+        pixel.g = scaled(pixel.g);
+        pixel.b = scaled(pixel.b);
+    }
+}
+
+const Bitmap& pixelsIn(Texture& texture) {
+    Bitmap& bitmap = texture.bitmap;
+    if (!bitmap.pixels.empty() || !texture.reload)
+        return bitmap;
+    texture.premultiplied = false;
+    Bitmap again = texture.reload();
+    const auto count = static_cast<std::size_t>(bitmap.width) * bitmap.height;
+    if (again.pixels.size() == count)
+        bitmap.pixels = std::move(again.pixels);
+    else
+        bitmap.pixels.assign(count, Color{0, 0, 0, 0});
+    return bitmap;
+}
+
+void freePixels(Texture& texture) {
+    if (texture.reload)
+        texture.bitmap.pixels = std::vector<Color>();
+}
+
 Bitmap pixelsOf(const Picture& picture) {
+    Texture& texture = *picture.texture;
+    // Premultiplied pixels are decoded again, and kept as they come until the canvas copies them.
+    if (texture.premultiplied)
+        freePixels(texture);
+    const bool wasFreed = texture.bitmap.pixels.empty();
+    const Bitmap& whole = pixelsIn(texture);
     Bitmap copy{static_cast<int>(picture.area.width), static_cast<int>(picture.area.height), {}};
-    const Bitmap& whole = picture.texture->bitmap;
     for (int row = 0; row < copy.height; ++row) {
         const auto first = whole.pixels.begin() + (static_cast<long>(picture.area.y) + row) * whole.width +
                            static_cast<long>(picture.area.x);
         copy.pixels.insert(copy.pixels.end(), first, first + copy.width);
     }
+    if (wasFreed && texture.uploaded)
+        freePixels(texture);
     return copy;
 }
 
@@ -113,14 +209,44 @@ const Picture& Pictures::get(std::string_view name) {
     return m_pictures.emplace(name, loadFile(name)).first->second;
 }
 
+Picture Pictures::take(std::string_view name) {
+    if (const auto found = m_pictures.find(name); found != m_pictures.end())
+        return found->second;
+    return loadFile(name);
+}
+
+void Pictures::preload(std::span<const std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (m_pictures.contains(name) || m_decoding.contains(name))
+            continue;
+        if (auto file = files().find(name))
+            m_decoding.emplace(name, decoder().decode(std::move(*file)));
+    }
+}
+
 Picture Pictures::loadFile(std::string_view name) {
-    std::optional<Bitmap> bitmap;
-    files().load(name, [&](std::string_view bytes) {
-        bitmap = decodePng(bytes);
-        if (!bitmap)
-            throw std::runtime_error("it is not a PNG picture");
-    });
-    return Picture::of(bitmap ? std::move(*bitmap) : placeholder(), std::string(name));
+    const auto file = files().find(name);
+    Decoded decoded{std::nullopt, kNotFound};
+    if (const auto pending = m_decoding.find(name); pending != m_decoding.end()) {
+        decoded = pending->second.get();
+        m_decoding.erase(pending);
+    } else if (file) {
+        decoded = decodeFile(*file, true);
+    }
+    if (!decoded.bitmap) {
+        files().reportMissing(name, decoded.error);
+        return Picture::of(placeholder(), std::string(name));
+    }
+
+    Picture picture = Picture::of(std::move(*decoded.bitmap), std::string(name));
+    picture.texture->premultiplied = true;
+    picture.texture->reload = [file = file.value_or(""), name = std::string(name)] {
+        Decoded again = decodeFile(file, false);
+        if (!again.bitmap)
+            files().reportMissing(name, again.error);
+        return std::move(again.bitmap).value_or(Bitmap{});
+    };
+    return picture;
 }
 
 std::shared_ptr<const Animation> Pictures::findAnimation(std::string_view name) const {

@@ -3,7 +3,9 @@
 #include "engine/base/StringMap.h"
 #include "engine/draw/Canvas.h"
 
+#include <future>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -27,6 +29,12 @@ struct Animation {
     float frameSeconds = 0;
 };
 
+/// What became of a picture's file: its pixels, or why there are none.
+struct Decoded {
+    std::optional<Bitmap> bitmap;
+    std::string error;
+};
+
 /// Every picture and animation, by name.
 class Pictures {
 public:
@@ -39,6 +47,12 @@ public:
     /// The atlas frame of that name, or else the file. A missing one is reported and gives a loud
     /// placeholder.
     const Picture& get(std::string_view name);
+    /// The file's picture, which is not kept here: a room's own tiles go with the room.
+    Picture take(std::string_view name);
+
+    /// Starts to decode these files on another thread, so that `get` and `take` later find them ready.
+    /// Unknown names are left for `get` to report.
+    void preload(std::span<const std::string_view> names);
 
     /// Null when there is none, which is not reported: figures are probed for the animations they have.
     std::shared_ptr<const Animation> findAnimation(std::string_view name) const;
@@ -47,6 +61,7 @@ private:
     Picture loadFile(std::string_view name);
 
     StringMap<Picture> m_pictures;
+    StringMap<std::shared_future<Decoded>> m_decoding;
     StringMap<std::shared_ptr<const Animation>> m_animations;
 };
 

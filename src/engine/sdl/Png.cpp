@@ -23,6 +23,8 @@ bool hasSaneSize(std::string_view bytes) {
 } // namespace
 
 std::optional<Bitmap> decodePng(std::string_view bytes) {
+    // Pictures are decoded on two threads, and the loader's first set-up must happen once.
+    [[maybe_unused]] static const int loaders = IMG_Init(IMG_INIT_PNG);
     if (!hasSaneSize(bytes))
         return std::nullopt;
     const sdl::Handle<SDL_RWops, SDL_RWclose> stream(

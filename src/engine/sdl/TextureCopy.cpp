@@ -27,17 +27,23 @@ public:
 
     bool belongTo(const Renderer& renderer) const { return m_renderer.lock() == renderer; }
 
-    SDL_Texture* get(const Bitmap& bitmap, Filter filter) {
+    SDL_Texture* get(Texture& texture, Filter filter) {
         Copy& copy = m_copies[static_cast<std::size_t>(filter)];
-        if (!copy.attempted)
-            copy = {create(bitmap, filter), true};
+        if (!copy.attempted) {
+            // Without premultiplied alpha, the picture is decoded again as it comes.
+            if (texture.premultiplied && !m_premultiply)
+                freePixels(texture);
+            const Bitmap& pixels = pixelsIn(texture);
+            copy = {create(pixels, filter, m_premultiply && !texture.premultiplied), true};
+            freePixels(texture);
+        }
         return copy.texture;
     }
 
     void refresh(const Bitmap& bitmap, const Rect& part) const {
         for (const Copy& copy : m_copies) {
             if (copy.texture)
-                upload(copy.texture, bitmap, part);
+                upload(copy.texture, bitmap, part, m_premultiply);
         }
     }
 
@@ -47,7 +53,7 @@ private:
         bool attempted = false;
     };
 
-    SDL_Texture* create(const Bitmap& bitmap, Filter filter) const {
+    SDL_Texture* create(const Bitmap& bitmap, Filter filter, bool premultiply) const {
         SDL_Texture* texture = SDL_CreateTexture(m_renderer.lock().get(), SDL_PIXELFORMAT_RGBA32,
                                                  SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
         if (!texture) {
@@ -59,11 +65,12 @@ private:
         // In strips, so that a large picture is never in memory a third time.
         constexpr int kStripHeight = 64;
         for (int y = 0; y < bitmap.height; y += kStripHeight)
-            upload(texture, bitmap, {0, y, bitmap.width, std::min(kStripHeight, bitmap.height - y)});
+            upload(texture, bitmap, {0, y, bitmap.width, std::min(kStripHeight, bitmap.height - y)},
+                   premultiply);
         return texture;
     }
 
-    void upload(SDL_Texture* texture, const Bitmap& bitmap, const Rect& part) const {
+    static void upload(SDL_Texture* texture, const Bitmap& bitmap, const Rect& part, bool premultiply) {
         const SDL_Rect area{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
                             static_cast<int>(part.height)};
         std::vector<Color> pixels;
@@ -72,12 +79,8 @@ private:
             const auto row = bitmap.pixels.begin() + y * bitmap.width + area.x;
             pixels.insert(pixels.end(), row, row + area.w);
         }
-        if (m_premultiply) {
-            for (Color& pixel : pixels) {
-                if (pixel.a != 255)
-                    pixel = premultiplied(pixel);
-            }
-        }
+        if (premultiply)
+            engine::premultiply(pixels);
         SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Color)));
     }
 
@@ -95,7 +98,7 @@ SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, b
     for (const Rect& part : texture.repainted)
         copies.refresh(texture.bitmap, part);
     texture.repainted.clear();
-    return copies.get(texture.bitmap, filter);
+    return copies.get(texture, filter);
 }
 
 } // namespace engine::sdl

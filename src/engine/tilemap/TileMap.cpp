@@ -32,8 +32,7 @@ Tileset readTileset(pugi::xml_node node) {
                     .tileHeight = measure(node, "tileheight"),
                     .margin = measure(node, "margin", 0),
                     .spacing = measure(node, "spacing", 0)};
-    // Not the shared `pictures()`, which never forget: every room has tiles of its own, and they go with it.
-    tileset.picture = Pictures().get(node.child("image").attribute("source").value());
+    tileset.picture = pictures().take(node.child("image").attribute("source").value());
     for (const auto tile : node.children("tile"))
         for (const auto property : tile.child("properties").children("property"))
             tileset.properties[tileset.firstId + measure(tile, "id", 0, kLargestId)]

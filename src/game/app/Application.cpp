@@ -11,10 +11,19 @@ namespace {
 constexpr float kFrameSeconds = 0.02f;
 constexpr int kPlatformType = 3;
 
-void loadAssets() {
+constexpr auto kAtlas = "_zorpvale.plist";
+/// The logo's pictures, and then the atlas's: decoded while the window opens, which takes longer.
+constexpr std::string_view kFirstPictures[] = {"studioQelMouthEmpty.png", "studioQelEyes.png",
+                                               "studioQelMouth.png", "258_gray_rect.png", "_zorpvale.png"};
+
+void findAssets() {
     for (const char* folder : {"UI", "Language", "fonts", "res", "sound", "Logo", "tilemap"})
         files().addSearchPath(folder);
-    pictures().loadAtlas("_zorpvale.plist");
+    pictures().preload(kFirstPictures);
+}
+
+void loadAssets() {
+    pictures().loadAtlas(kAtlas);
     pictures().loadAnimations("animations.plist");
 }
 
@@ -29,6 +38,7 @@ void fitToWindow() {
 
 Application::Application(Settings settings) : m_settings(std::move(settings)) {
     log::info("creating the application");
+    findAssets();
 }
 
 Application::~Application() {

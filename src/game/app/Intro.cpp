@@ -3,10 +3,28 @@
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
+namespace {
+
+/// What the opening needs on its first frames, decoded while the logo shows. A name that the opening no
+/// longer uses costs only its decoding.
+constexpr std::string_view kOpeningPictures[] = {"gameboy_ui.png",
+                                                 "title_bi.png",
+                                                 "pureWhiteRect.png",
+                                                 "4direction_pad.png",
+                                                 "btnA.png",
+                                                 "btnB.png",
+                                                 "btnStart.png",
+                                                 "btnStartDown.png",
+                                                 "tiles_dragonSleep.png",
+                                                 "surroundShade.png",
+                                                 "res/258_gray_rect.png"};
+
+} // namespace
 
 bool Intro::init() {
     constexpr float kEase = 1.5f;
     log::info("Intro about to init");
+    pictures().preload(kOpeningPictures);
     const Vec2 centre = contentSize().centre();
 
     auto* face = add<Sprite>("studioQelMouthEmpty.png");
