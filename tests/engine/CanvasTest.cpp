@@ -145,5 +145,19 @@ TEST_F(CanvasTest, AFilesPictureDrawsAlikeWhenDecodedAheadAndAgainAfterItsPixels
     EXPECT_EQ(pixelsOf(picture).pixels, quarters.pixels);
 }
 
+TEST_F(CanvasTest, AFilesPictureStillHidesWhatLiesUnderItOnceItsPixelsAreFreed) {
+    savePng({1, 1, {kGreen}}, assets.path() / "cover.png");
+    Sprite* under = addSprite(scene, Picture::of({1, 1, {kRed}}), {100, 100, 50, 50});
+    Sprite* cover = addSprite(scene, pictures().get("cover.png"), {0, 0, 400, 400});
+    cover->setFilter(Filter::Nearest);
+    m_screen.draw();
+    ASSERT_TRUE(cover->picture().texture->bitmap.pixels.empty());
+
+    EXPECT_EQ(m_screen.draw(), 1) << "the red square is left out";
+    under->setPosition({380, 380});
+    EXPECT_EQ(m_screen.draw(), 2);
+    EXPECT_EQ(std::ranges::count(m_screen.capture().pixels, kRed), 50 * 50 - 20 * 20);
+}
+
 } // namespace
 } // namespace engine

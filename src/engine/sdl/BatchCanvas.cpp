@@ -134,35 +134,17 @@ void BatchCanvas::drawQuads(Texture& texture, const Transform& transform, std::s
     // What is off the screen is not uploaded.
     if (m_corners.empty())
         return;
-    m_repainted.assign(texture.repainted.begin(), texture.repainted.end());
-    if (SDL_Texture* copy = copyOf(texture, m_renderer, filter, !m_software)) {
+    if (SDL_Texture* copy = copyOf(texture, m_renderer, filter, !m_software))
         m_batches.addQuads({copy, modeOf(blend), texture.uploaded}, m_corners,
-                           samplingOf(texture, m_repainted, blend, filter));
-    }
+                           samplingOf(texture, blend, filter));
 }
 
 /// The software renderer rounds and blends by rules of its own, so there nothing is left out.
-Sampling BatchCanvas::samplingOf(const Texture& texture, std::span<const Rect> repainted, Blend blend,
-                                 Filter filter) {
+Sampling BatchCanvas::samplingOf(const Texture& texture, Blend blend, Filter filter) const {
     if (m_software)
         return {};
-    auto known = m_opacities.find(texture.uploaded.get());
-    if (known == m_opacities.end()) {
-        // A copy is made once for each texture, so that is the time to forget those of textures gone.
-        std::erase_if(m_opacities, [](const auto& entry) { return entry.second.copy.expired(); });
-        known = m_opacities.try_emplace(texture.uploaded.get()).first;
-    }
-    Opacity& opacity = known->second;
-    const bool isSameCopy =
-        !opacity.copy.owner_before(texture.uploaded) && !texture.uploaded.owner_before(opacity.copy);
-    if (!isSameCopy || opacity.copy.expired()) {
-        opacity = {texture.uploaded, std::make_unique<OpacityMap>(texture.bitmap)};
-    } else {
-        for (const Rect& part : repainted)
-            opacity.map->repaint(texture.bitmap, part);
-    }
     constexpr float kSmoothReach = 0.5f;
-    return {opacity.map.get(),
+    return {opacityOf(texture),
             {texture.bitmap.width, texture.bitmap.height},
             filter == Filter::Smooth ? kSmoothReach : 0,
             blend == Blend::Normal};

@@ -3,7 +3,6 @@
 #include "engine/sdl/Batches.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace engine::sdl {
 
@@ -36,7 +35,7 @@ private:
     void flush();
     void setClip(std::optional<SDL_Rect> clip);
     SDL_Texture* warpTarget();
-    Sampling samplingOf(const Texture& texture, std::span<const Rect> repainted, Blend blend, Filter filter);
+    Sampling samplingOf(const Texture& texture, Blend blend, Filter filter) const;
     SDL_BlendMode modeOf(Blend blend) const;
     SDL_Color vertexColor(Color color) const;
 
@@ -49,14 +48,6 @@ private:
     std::optional<SDL_Rect> m_clip;
     TextureHandle m_warpTarget;
     bool m_warping = false;
-
-    /// What is known of each texture's texels, by the texture's copy; it is forgotten with the copy.
-    struct Opacity {
-        std::weak_ptr<void> copy;
-        std::unique_ptr<OpacityMap> map;
-    };
-    std::unordered_map<const void*, Opacity> m_opacities;
-    std::vector<Rect> m_repainted;
 
     /// Of the shape being made.
     std::vector<SDL_Vertex> m_corners;

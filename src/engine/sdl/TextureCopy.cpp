@@ -1,6 +1,7 @@
 #include "engine/sdl/TextureCopy.h"
 
 #include "engine/base/Log.h"
+#include "engine/sdl/Opacity.h"
 
 #include <algorithm>
 #include <array>
@@ -35,17 +36,24 @@ public:
                 freePixels(texture);
             const Bitmap& pixels = pixelsIn(texture);
             copy = {create(pixels, filter, m_premultiply && !texture.premultiplied), true};
+            // The software renderer leaves nothing out, so it needs no map.
+            if (m_premultiply && !m_opacity)
+                m_opacity = std::make_unique<OpacityMap>(pixels);
             freePixels(texture);
         }
         return copy.texture;
     }
 
-    void refresh(const Bitmap& bitmap, const Rect& part) const {
+    void refresh(const Bitmap& bitmap, const Rect& part) {
         for (const Copy& copy : m_copies) {
             if (copy.texture)
                 upload(copy.texture, bitmap, part, m_premultiply);
         }
+        if (m_opacity)
+            m_opacity->repaint(bitmap, part);
     }
+
+    const OpacityMap* opacity() const { return m_opacity.get(); }
 
 private:
     struct Copy {
@@ -87,6 +95,7 @@ private:
     std::weak_ptr<SDL_Renderer> m_renderer;
     bool m_premultiply;
     std::array<Copy, 2> m_copies;
+    std::unique_ptr<OpacityMap> m_opacity;
 };
 
 } // namespace
@@ -99,6 +108,10 @@ SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, b
         copies.refresh(texture.bitmap, part);
     texture.repainted.clear();
     return copies.get(texture, filter);
+}
+
+const OpacityMap* opacityOf(const Texture& texture) {
+    return texture.uploaded ? static_cast<const Copies*>(texture.uploaded.get())->opacity() : nullptr;
 }
 
 } // namespace engine::sdl

@@ -11,6 +11,11 @@ using Renderer = std::shared_ptr<SDL_Renderer>;
 /// renderer cannot hold it.
 SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, bool premultiply);
 
+class OpacityMap;
+/// Where the texture is opaque and where clear, read when its first copy was made and kept up with its
+/// repainting, since the pixels may be gone by the time a frame asks. Null where nothing is to be left out.
+const OpacityMap* opacityOf(const Texture& texture);
+
 constexpr Color premultiplied(Color color) {
     return color * Color{color.a, color.a, color.a, 255};
 }
