@@ -56,7 +56,7 @@ void HelloWorld::shootProp(EnemyBase* prop, int power) {
 
 bool HelloWorld::damageProp(EnemyBase* prop, int damage) {
     if (!prop->m_invulnerable)
-        prop->m_hp = clampedSum(prop->m_hp, -damage);
+        prop->m_hp = hpAfterBlow(prop->m_hp, damage);
     if (prop->m_hp > 0)
         return false;
     destroyDestructable(prop);

@@ -35,6 +35,10 @@ int damageThrough(int power, int defence) {
     return std::max(1, truncated(1.0 * power - defence));
 }
 
+int hpAfterBlow(int hp, int blow) {
+    return clampedSum(hp, -std::max(blow, 0));
+}
+
 std::optional<int> rollDropTier() {
     std::optional<int> reached;
     for (int tier = 0; tier < std::ssize(kDropChances) && randomBelow(100) < kDropChances[tier]; ++tier)

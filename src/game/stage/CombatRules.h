@@ -14,6 +14,8 @@ double rollShotPower(int power, int bonusPercent);
 int rollBluntPower(int power);
 /// Every hit that lands does some harm.
 int damageThrough(int power, int defence);
+/// What a prop has left after a blow. A blow whose power came out below nothing mends nothing.
+int hpAfterBlow(int hp, int blow);
 
 /// 0, 1 or 2, the higher the rarer; nothing in half of the draws.
 std::optional<int> rollDropTier();

@@ -29,6 +29,13 @@ TEST(CombatRules, PowerVariesOnlyFromTenUp) {
     EXPECT_EQ(damageThrough(INT_MAX, -5), INT_MAX);
 }
 
+TEST(CombatRules, ABlowOfAnyPowerNeverMendsAProp) {
+    // A save with absurd stats can give a shot any power at all.
+    EXPECT_EQ(hpAfterBlow(10, 3), 7);
+    EXPECT_EQ(hpAfterBlow(10, INT_MIN), 10);
+    EXPECT_EQ(hpAfterBlow(INT_MIN, INT_MAX), INT_MIN);
+}
+
 TEST(CombatRules, DropTiersGetRarer) {
     seedRandom(1);
     std::map<int, int> draws;
