@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "support/BlindCanvas.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,34 @@ TEST_F(AssetsTest, AMapGivesItsTilesByRowFromTheTop) {
 
     EXPECT_EQ(stage->takeTile({1, 0})->position(), Vec2(12, 12));
     EXPECT_EQ(stage->takeTile({1, 0}), nullptr);
+}
+
+/// Counts the quads that it is given.
+class QuadCounter : public BlindCanvas {
+public:
+    void drawQuads(Texture&, const Transform&, std::span<const Quad> quads, Blend, Filter) override {
+        drawn += quads.size();
+    }
+    std::size_t drawn = 0;
+};
+
+TEST_F(AssetsTest, ALayerGivesNoQuadsForItsClearTiles) {
+    // Two tiles side by side: the first has one visible texel, the second none.
+    Bitmap bitmap{16, 8, std::vector<Color>(16 * 8, Color(0, 0, 0, 0))};
+    bitmap.pixels[7 * 16 + 7] = kWhite;
+    auto tileset = std::make_shared<Tileset>();
+    tileset->picture = Picture::of(std::move(bitmap));
+    tileset->tileWidth = 8;
+    tileset->tileHeight = 8;
+    auto* layer = make<TileLayer>(tileset, 3, 1, std::vector{1, 2, 1});
+
+    QuadCounter canvas;
+    layer->visit(canvas, {}, kWhite);
+    EXPECT_EQ(canvas.drawn, 2);
+    layer->setTile({1, 0}, 1);
+    canvas.drawn = 0;
+    layer->visit(canvas, {}, kWhite);
+    EXPECT_EQ(canvas.drawn, 3);
 }
 
 TEST_F(AssetsTest, AMapsPictureIsFreedWithTheMap) {

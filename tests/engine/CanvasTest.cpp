@@ -159,5 +159,30 @@ TEST_F(CanvasTest, AFilesPictureStillHidesWhatLiesUnderItOnceItsPixelsAreFreed) 
     EXPECT_EQ(std::ranges::count(m_screen.capture().pixels, kRed), 50 * 50 - 20 * 20);
 }
 
+TEST_F(CanvasTest, AnOpaqueGroundUnderEverythingIsAClear) {
+    const Picture red = Picture::of({1, 1, {kRed}});
+    auto* ground = scene->add<ColorLayer>(kGreen);
+    addSprite(scene, red, {10, 10, 10, 10});
+    const auto shown = [&] {
+        const Bitmap shot = m_screen.capture();
+        return std::pair(std::ranges::count(shot.pixels, kGreen), colorAt(shot, 15, 15));
+    };
+    const auto everywhereButTheSquare = std::ssize(m_screen.capture().pixels) - 10 * 10;
+
+    EXPECT_EQ(m_screen.draw(), 1);
+    EXPECT_EQ(shown(), std::pair(everywhereButTheSquare, kRed));
+
+    // Not when it lets the black through, leaves an edge bare or has something under it.
+    ground->setOpacity(254);
+    EXPECT_EQ(m_screen.draw(), 2);
+    ground->setOpacity(255);
+    ground->setPosition({1, 0});
+    EXPECT_EQ(m_screen.draw(), 2);
+    ground->setPosition({});
+    ground->setZOrder(1);
+    EXPECT_EQ(m_screen.draw(), 2);
+    EXPECT_EQ(shown().second, kGreen);
+}
+
 } // namespace
 } // namespace engine

@@ -57,15 +57,14 @@ void clearToNothing(SDL_Renderer* renderer) {
     SDL_RenderClear(renderer);
 }
 
-/// Black in the viewport, and the colour around it.
-void clearWithMargin(SDL_Renderer* renderer, const SDL_Rect& viewport, Color margin) {
-    // A clear costs next to nothing and a fill does not, so a window that has no margin is only cleared.
-    const bool hasMargin = viewport.x > 0 || viewport.y > 0;
-    const Color ground = hasMargin ? margin : kBlack;
-    SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, SDL_ALPHA_OPAQUE);
+void clearTo(SDL_Renderer* renderer, Color color) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer);
-    if (!hasMargin)
-        return;
+}
+
+/// Black in the viewport, and the colour around it.
+void clearWithMargin(SDL_Renderer* renderer, Color margin) {
+    clearTo(renderer, {margin.r, margin.g, margin.b});
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, nullptr);
@@ -80,7 +79,12 @@ BatchCanvas::BatchCanvas(SDL_Renderer* renderer)
 void BatchCanvas::drawFrame() {
     m_drawCalls = 0;
     fitTarget();
-    clearWithMargin(renderer(), m_viewport, director().marginColor());
+    // A clear costs next to nothing and a fill does not, so a window that has no margin is only cleared; and
+    // that waits for the first draw call, for the frame may begin by filling the screen.
+    if (m_viewport.x > 0 || m_viewport.y > 0)
+        clearWithMargin(renderer(), director().marginColor());
+    else
+        m_ground = kBlack;
     director().draw(*this);
     flush();
 }
@@ -101,6 +105,7 @@ void BatchCanvas::fitTarget() {
     m_viewport.x = (width - m_viewport.w) / 2;
     m_viewport.y = (height - m_viewport.h) / 2;
     m_toPixels = {scale, 0, 0, -scale, 0, static_cast<float>(m_viewport.h)};
+    m_viewportIsTarget = m_viewport.w == width && m_viewport.h == height;
     SDL_RenderSetViewport(renderer(), &m_viewport);
 }
 
@@ -157,7 +162,38 @@ void BatchCanvas::fillTriangles(const Transform& transform, std::span<const Vec2
     m_corners.clear();
     for (const Vec2 corner : corners)
         m_corners.push_back({toPoint(toPixels.apply(corner)), vertexColor(color)});
+    if (clearsInstead(m_corners, color)) {
+        m_ground = color;
+        return;
+    }
     m_batches.addTriangles({.blend = modeOf(Blend::Normal)}, m_corners);
+}
+
+/// An opaque fill of the whole screen, before anything else is drawn on it, gives the same pixels as a clear
+/// to its colour, which takes the place of the frame's own.
+bool BatchCanvas::clearsInstead(std::span<const SDL_Vertex> corners, Color color) const {
+    const bool isFirst = m_ground && m_batches.isEmpty() && !m_clip && !m_warping;
+    if (!isFirst || !m_viewportIsTarget || color.a != SDL_ALPHA_OPAQUE || corners.size() != 6)
+        return false;
+    // Two triangles, (a b c) and (a c d), of a rectangle that reaches past every edge of the screen.
+    const auto at = [&](std::size_t i) { return corners[i].position; };
+    const auto same = [](SDL_FPoint p, SDL_FPoint q) { return p.x == q.x && p.y == q.y; };
+    if (!same(at(0), at(3)) || !same(at(2), at(4)))
+        return false;
+    // a and c are opposite corners, and b and d the other two.
+    const SDL_FPoint a = at(0);
+    const SDL_FPoint c = at(2);
+    const SDL_FPoint across{c.x, a.y};
+    const SDL_FPoint down{a.x, c.y};
+    const bool isRectangle =
+        a.x != c.x && a.y != c.y &&
+        ((same(at(1), across) && same(at(5), down)) || (same(at(1), down) && same(at(5), across)));
+    if (!isRectangle)
+        return false;
+    const auto [left, right] = std::minmax(a.x, c.x);
+    const auto [top, bottom] = std::minmax(a.y, c.y);
+    return left <= 0 && top <= 0 && right >= static_cast<float>(m_viewport.w) &&
+           bottom >= static_cast<float>(m_viewport.h);
 }
 
 void BatchCanvas::clip(const Rect& area, const std::function<void()>& draw) {
@@ -229,6 +265,10 @@ void BatchCanvas::addQuad(const std::array<SDL_Vertex, 4>& corners) {
 }
 
 void BatchCanvas::flush() {
+    if (m_ground) {
+        clearTo(renderer(), *m_ground);
+        m_ground.reset();
+    }
     m_drawCalls += m_batches.draw(renderer());
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     void fitTarget();
+    bool clearsInstead(std::span<const SDL_Vertex> corners, Color color) const;
     void addQuad(const std::array<SDL_Vertex, 4>& corners);
     void flush();
     void setClip(std::optional<SDL_Rect> clip);
@@ -43,6 +44,10 @@ private:
     /// It has no custom blend modes. Any other gets premultiplied alpha, which filters without dark fringes.
     bool m_software;
     SDL_Rect m_viewport{};
+    /// Whether the viewport is the whole of the renderer's target.
+    bool m_viewportIsTarget = false;
+    /// The colour that the target is to be cleared to before the frame's first draw call.
+    std::optional<Color> m_ground;
     /// From design points to the viewport's pixels, which count from its top left.
     Transform m_toPixels;
     std::optional<SDL_Rect> m_clip;

@@ -38,6 +38,7 @@ public:
     /// Three corners for each triangle.
     void addTriangles(const Material& material, std::span<const SDL_Vertex> corners);
 
+    bool isEmpty() const { return m_used == 0; }
     /// Draws and forgets what was gathered. Returns the number of draw calls.
     int draw(SDL_Renderer* renderer);
 

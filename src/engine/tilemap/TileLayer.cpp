@@ -1,6 +1,27 @@
 #include "engine/tilemap/TileMap.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+/// Whether every texel of the area is fully transparent; false for a bitmap without its pixels.
+bool isClear(const Bitmap& bitmap, const Rect& area) {
+    if (bitmap.width <= 0 || bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height)
+        return false;
+    const int left = std::max(static_cast<int>(area.x), 0);
+    const int top = std::max(static_cast<int>(area.y), 0);
+    const int right = std::min(static_cast<int>(area.x + area.width), bitmap.width);
+    const int bottom = std::min(static_cast<int>(area.y + area.height), bitmap.height);
+    for (int y = top; y < bottom; ++y) {
+        const auto line = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width;
+        if (std::any_of(line + left, line + right, [](Color texel) { return texel.a != 0; }))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 std::optional<Rect> Tileset::areaOf(int id) const {
     const auto fitting = [this](float length, int tile) {
@@ -53,7 +74,8 @@ void TileLayer::draw(Canvas& canvas, const Transform& transform, Color tint) {
         m_quads.clear();
         for (int y = 0; y < m_rows; ++y)
             for (int x = 0; x < m_columns; ++x)
-                if (const auto area = m_tileset->areaOf(tileAt({x, y})))
+                if (const auto area = m_tileset->areaOf(tileAt({x, y}));
+                    area && !isClear(m_tileset->picture.texture->bitmap, *area))
                     m_quads.push_back({boxOf({x, y}), *area, tint});
     }
     if (!m_quads.empty())
