@@ -21,6 +21,7 @@ const std::vector<std::string> kUnderTheProbe{"LD_PRELOAD=" ZORP_PROBE, "SDL_AUD
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts)
         pointers.push_back(text.data());
     pointers.push_back(nullptr);
