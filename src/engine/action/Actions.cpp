@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr float kFullTurn = 360;
-constexpr int kFullOpacity = 255;
 
 template <class Value>
 Value between(Value from, Value to, float progress) {
@@ -147,7 +146,7 @@ Action fadeTo(float seconds, int opacity) {
 }
 
 Action fadeIn(float seconds) {
-    return fadeTo(seconds, kFullOpacity);
+    return fadeTo(seconds, kOpaque);
 }
 
 Action fadeOut(float seconds) {

@@ -85,6 +85,9 @@ struct Transform {
     float magnification() const;
 };
 
+/// The alpha, or opacity, of what hides everything behind it.
+inline constexpr int kOpaque = 255;
+
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 

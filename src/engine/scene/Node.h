@@ -134,7 +134,7 @@ public:
     Color color() const { return {m_tint.r, m_tint.g, m_tint.b}; }
     void setColor(Color color) { m_tint = {color.r, color.g, color.b, m_tint.a}; }
     int opacity() const { return m_tint.a; }
-    void setOpacity(int opacity) { m_tint.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+    void setOpacity(int opacity) { m_tint.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)); }
     /// Whether the children take on this node's tint and opacity. On for widgets and layouts.
     void setCascading(bool cascading) { m_cascading = cascading; }
 

@@ -6,8 +6,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr std::uint8_t kOpaqueAlpha = 255;
-
 int blocksFor(int texels, int blockSize) {
     return (texels + blockSize - 1) / blockSize;
 }
@@ -50,7 +48,7 @@ void OpacityMap::read(const Bitmap& bitmap, const TexelArea& blocks) {
                 const auto line = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width;
                 for (int x = column * kBlockSize; x < right; ++x) {
                     const std::uint8_t alpha = line[x].a;
-                    opaque = opaque && alpha == kOpaqueAlpha;
+                    opaque = opaque && alpha == kOpaque;
                     clear = clear && alpha == 0;
                 }
             }

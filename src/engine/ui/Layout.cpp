@@ -18,7 +18,6 @@ constexpr int kDeepest = 16;
 /// What an entry that says nothing of them gets.
 constexpr float kFullBar = 100;
 constexpr float kFontSize = 24;
-constexpr int kFullOpacity = 255;
 
 class LayoutBuilder {
 public:
@@ -97,7 +96,7 @@ private:
         node.setAnchor(entry.pair("anchor", node.anchor()));
         node.setRotation(entry.number("rotation", 0));
         node.setColor(entry.color("color", kWhite));
-        node.setOpacity(entry.whole("opacity", kFullOpacity));
+        node.setOpacity(entry.whole("opacity", kOpaque));
         node.setVisible(entry.flag("visible", true));
         node.setCascading(true);
 

@@ -127,9 +127,6 @@ enum class UnitType {
     Debris = 103,
 };
 
-/// The opacity of a node that hides nothing behind it.
-inline constexpr int kOpaque = 255;
-
 /// The grey of text on parchment and snow.
 inline constexpr Color kInk = Color::grey(78);
 
