@@ -1,49 +1,63 @@
 #include "engine/draw/Texture.h"
-#include "engine/sdl/Sdl.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
-#include <cstring>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
 
 namespace engine {
 namespace {
 
-constexpr Uint32 kMaxSide = 8192;
+constexpr png_uint_32 kMaxSide = 8192;
 
-/// Read from the header, so that a forged size is refused before anything is allocated for it.
-bool hasSaneSize(std::string_view bytes) {
-    constexpr std::size_t kSizeOffset = 16;
-    Uint32 sides[2];
-    if (bytes.size() < kSizeOffset + sizeof sides || bytes.size() > SDL_MAX_SINT32)
-        return false;
-    std::memcpy(sides, bytes.data() + kSizeOffset, sizeof sides);
-    return SDL_SwapBE32(sides[0]) <= kMaxSide && SDL_SwapBE32(sides[1]) <= kMaxSide;
-}
+/// Frees what libpng allocated for an image, whether or not it was read to the end.
+struct ImageReader {
+    png_image image{.version = PNG_IMAGE_VERSION};
+
+    ImageReader() = default;
+    ImageReader(const ImageReader&) = delete;
+    ImageReader& operator=(const ImageReader&) = delete;
+    ~ImageReader() { png_image_free(&image); }
+};
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 } // namespace
 
 std::optional<Bitmap> decodePng(std::string_view bytes) {
-    // Pictures are decoded on two threads, and the loader's first set-up must happen once.
-    [[maybe_unused]] static const int loaders = IMG_Init(IMG_INIT_PNG);
-    if (!hasSaneSize(bytes))
-        return std::nullopt;
-    const sdl::Handle<SDL_RWops, SDL_RWclose> stream(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    sdl::Surface surface(IMG_LoadPNG_RW(stream.get()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    ImageReader reader;
+    png_image& image = reader.image;
+    // Only the header is read here, so that a forged size is refused before anything is allocated for it.
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) || image.width > kMaxSide ||
+        image.height > kMaxSide)
         return std::nullopt;
 
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    bitmap.pixels.resize(std::size_t{image.width} * image.height);
     // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const Color*>(surface->pixels);
-    return Bitmap{surface->w, surface->h, {pixels, pixels + std::ptrdiff_t{surface->w} * surface->h}};
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    return bitmap;
 }
 
 void savePng(const Bitmap& bitmap, const std::string& file) {
-    const sdl::Surface surface = sdl::viewOf(bitmap);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        sdl::fail("cannot write " + file);
+    static_assert(sizeof(Color) == 4, "a pixel is four bytes, red first");
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(bitmap.width),
+                    .height = static_cast<png_uint_32>(bitmap.height),
+                    .format = PNG_FORMAT_RGBA};
+    const std::unique_ptr<std::FILE, CloseFile> out(std::fopen(file.c_str(), "wb"));
+    const bool written =
+        out && bitmap.width > 0 && bitmap.height > 0 &&
+        bitmap.pixels.size() == std::size_t{image.width} * image.height &&
+        png_image_write_to_stdio(&image, out.get(), 0, bitmap.pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    if (!written || std::fflush(out.get()) != 0)
+        throw std::runtime_error("cannot write " + file);
 }
 
 } // namespace engine
