@@ -3,22 +3,34 @@
 #include "engine/Engine.h"
 #include "engine/sdl/Window.h"
 
+#include <future>
+
 namespace {
 using namespace engine;
 
 constexpr ControllerKeys kConsoleButtons{.b = Key::K, .start = Key::I, .select = Key::U};
 constexpr auto kIconPicture = "zorpvale_icon.png";
 
+/// The window wants the icon as it is in its file, not as pictures are kept for drawing, so it is decoded
+/// apart, on a thread of its own while the window opens.
+std::future<std::optional<Bitmap>> decodeIcon() {
+    return std::async(std::launch::async, [file = files().find(kIconPicture)] {
+        const auto bytes = file ? readFile(*file) : std::nullopt;
+        return bytes ? decodePng(*bytes) : std::nullopt;
+    });
+}
+
 int play(const desktop::Options& options) {
     desktop::Game game(options, openSpeaker());
-    // Decoded while the window opens.
-    const std::string_view icon[] = {kIconPicture};
-    pictures().preload(icon);
+    auto icon = decodeIcon();
     Window window(game.app(), {.fitDisplay = !options.window, .controllerKeys = kConsoleButtons});
     host().urlOpener = openInBrowser;
 
     game.launch();
-    window.setIcon(pixelsOf(pictures().get(kIconPicture)));
+    if (const auto pixels = icon.get())
+        window.setIcon(*pixels);
+    else
+        files().reportMissing(kIconPicture, "it is not a PNG picture that can be read");
     desktop::Notices notices;
     return window.run([&] {
         game.step();

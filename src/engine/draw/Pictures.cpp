@@ -220,19 +220,22 @@ void Pictures::preload(std::span<const std::string_view> names) {
         if (m_pictures.contains(name) || m_decoding.contains(name))
             continue;
         if (auto file = files().find(name))
-            m_decoding.emplace(name, decoder().decode(std::move(*file)));
+            m_decoding.emplace(name,
+                               std::make_shared<std::future<Decoded>>(decoder().decode(std::move(*file))));
     }
 }
 
 Picture Pictures::loadFile(std::string_view name) {
     const auto file = files().find(name);
     Decoded decoded{std::nullopt, kNotFound};
-    if (const auto pending = m_decoding.find(name); pending != m_decoding.end()) {
-        decoded = pending->second.get();
-        m_decoding.erase(pending);
+    const auto pending = m_decoding.find(name);
+    if (pending != m_decoding.end() && pending->second->valid()) {
+        decoded = pending->second->get();
     } else if (file) {
         decoded = decodeFile(*file, true);
     }
+    if (pending != m_decoding.end())
+        m_decoding.erase(pending);
     if (!decoded.bitmap) {
         files().reportMissing(name, decoded.error);
         return Picture::of(placeholder(), std::string(name));

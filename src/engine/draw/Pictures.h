@@ -61,7 +61,9 @@ private:
     Picture loadFile(std::string_view name);
 
     StringMap<Picture> m_pictures;
-    StringMap<std::shared_future<Decoded>> m_decoding;
+    /// Held by pointer so that copies of the pictures can share what is on the way; whichever asks first
+    /// takes the pixels, which are not copied.
+    StringMap<std::shared_ptr<std::future<Decoded>>> m_decoding;
     StringMap<std::shared_ptr<const Animation>> m_animations;
 };
 
