@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::sdl {
 namespace {
@@ -9,6 +10,43 @@ namespace {
 int blocksFor(int texels, int blockSize) {
     return (texels + blockSize - 1) / blockSize;
 }
+
+/// The alpha of a run of texels, gathered without a branch for each: the pixels are read two to a word, and
+/// those words ANDed together keep an opaque alpha only where every pixel had one, ORed together a clear
+/// alpha only where every pixel had one.
+class Alphas {
+public:
+    void add(const Color* first, const Color* last) {
+        for (; last - first >= 2; first += 2) {
+            Word pair;
+            std::memcpy(&pair, first, sizeof pair);
+            m_all &= pair;
+            m_any |= pair;
+        }
+        if (first != last) {
+            const Color pair[2] = {*first, *first};
+            add(pair, pair + 2);
+        }
+    }
+
+    bool allOpaque() const { return (m_all & alphaBits()) == alphaBits(); }
+    bool allClear() const { return (m_any & alphaBits()) == 0; }
+
+private:
+    using Word = std::uint64_t;
+    static_assert(sizeof(Word) == 2 * sizeof(Color));
+
+    static Word alphaBits() {
+        constexpr Color kOnlyAlpha{0, 0, 0, kOpaque};
+        const Color pair[2] = {kOnlyAlpha, kOnlyAlpha};
+        Word bits;
+        std::memcpy(&bits, pair, sizeof bits);
+        return bits;
+    }
+
+    Word m_all = ~Word{0};
+    Word m_any = 0;
+};
 
 } // namespace
 
@@ -40,20 +78,15 @@ void OpacityMap::repaint(const Bitmap& bitmap, const Rect& part) {
 void OpacityMap::read(const Bitmap& bitmap, const TexelArea& blocks) {
     for (int row = blocks.top; row < blocks.bottom; ++row) {
         for (int column = blocks.left; column < blocks.right; ++column) {
-            bool opaque = true;
-            bool clear = true;
             const int right = std::min((column + 1) * kBlockSize, m_width);
             const int bottom = std::min((row + 1) * kBlockSize, m_height);
+            Alphas alphas;
             for (int y = row * kBlockSize; y < bottom; ++y) {
-                const auto line = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width;
-                for (int x = column * kBlockSize; x < right; ++x) {
-                    const std::uint8_t alpha = line[x].a;
-                    opaque = opaque && alpha == kOpaque;
-                    clear = clear && alpha == 0;
-                }
+                const Color* line = bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * m_width;
+                alphas.add(line + column * kBlockSize, line + right);
             }
-            set(m_opaque, column, row, opaque);
-            set(m_clear, column, row, clear);
+            set(m_opaque, column, row, alphas.allOpaque());
+            set(m_clear, column, row, alphas.allClear());
         }
     }
 }
