@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 #include "support/Required.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -7,6 +8,8 @@
 #include <csignal>
 #include <future>
 #include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -191,6 +194,75 @@ TEST_F(HttpTest, AServerThatHangsUpOnALongBodyIsAFailureNotTheEnd) {
     EXPECT_FALSE(response.succeeded);
     EXPECT_NE(response.error, "");
     close(listener);
+}
+
+/// Writes cert.pem and key.pem: a certificate for 127.0.0.1 alone, which signs itself.
+void writeSelfSigned(const TempFolder& folder) {
+    const auto key = std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)>(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const auto cert = std::unique_ptr<X509, void (*)(X509*)>(X509_new(), X509_free);
+    X509_set_version(cert.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
+    X509_set_pubkey(cert.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(cert.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("league"), -1,
+                               -1, 0);
+    X509_set_issuer_name(cert.get(), name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, cert.get(), cert.get(), nullptr, nullptr, 0);
+    for (const auto& [nid, value] : {std::pair(NID_subject_alt_name, "IP:127.0.0.1"),
+                                     std::pair(NID_basic_constraints, "critical,CA:TRUE")}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+        X509_add_ext(cert.get(), extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    X509_sign(cert.get(), key.get(), EVP_sha256());
+
+    const auto write = [&](const char* file, const auto& writer) {
+        const auto stream = std::unique_ptr<FILE, int (*)(FILE*)>(
+            std::fopen((folder.path() / file).c_str(), "w"), std::fclose);
+        ASSERT_TRUE(stream && writer(stream.get()) == 1) << file;
+    };
+    write("cert.pem", [&](FILE* stream) { return PEM_write_X509(stream, cert.get()); });
+    write("key.pem", [&](FILE* stream) {
+        return PEM_write_PrivateKey(stream, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
+}
+
+TEST(HttpsTest, OnlyACertificateThatIsTrustedAndNamesTheHostIsAccepted) {
+    const TempFolder folder;
+    writeSelfSigned(folder);
+    httplib::SSLServer server((folder.path() / "cert.pem").c_str(), (folder.path() / "key.pem").c_str());
+    server.Get("/", [](const Request&, Response& response) { response.body = "secret"; });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::yield();
+
+    struct Case {
+        bool trusted;
+        const char* host;
+        bool accepted;
+    };
+    // The system's certificates, for which SSL_CERT_FILE stands in when the test trusts its own.
+    for (const auto& [trusted, host, accepted] :
+         {Case{false, "127.0.0.1", false}, Case{true, "127.0.0.1", true}, Case{true, "localhost", false}}) {
+        if (trusted)
+            setenv("SSL_CERT_FILE", (folder.path() / "cert.pem").c_str(), true);
+        Http http;
+        std::optional<HttpResponse> answer;
+        http.send({.url = "https://" + std::string(host) + ":" + std::to_string(port) + "/"},
+                  [&](const HttpResponse& response) { answer = response; });
+        http.awaitAnswers(30s);
+        http.deliver();
+        unsetenv("SSL_CERT_FILE");
+        const HttpResponse response = required(std::move(answer), std::string("the answer from ") + host);
+        EXPECT_EQ(response.succeeded ? response.body : "", accepted ? "secret" : "")
+            << host << " " << response.error;
+    }
+    server.stop();
 }
 
 } // namespace

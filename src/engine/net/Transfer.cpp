@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <sys/socket.h>
 #include <thread>
@@ -16,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
 constexpr int kMaxRedirects = 3;
+constexpr std::array kFollowedStatuses = {301, 302, 303, 307, 308};
+constexpr int kSeeOther = 303;
 constexpr auto kFormType = "application/x-www-form-urlencoded";
 /// httplib's own time-outs wait this much past the transfer's, so that the fuse is always what ends it.
 constexpr auto kTimeoutMargin = std::chrono::seconds(1);
@@ -181,7 +185,7 @@ Hop fetchOnce(httplib::ClientImpl& client, const Address& address, HttpMethod me
 }
 
 bool isFollowed(int status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    return std::ranges::find(kFollowedStatuses, status) != kFollowedStatuses.end();
 }
 
 } // namespace
@@ -216,25 +220,24 @@ HttpResponse transfer(const HttpRequest& request, std::chrono::milliseconds time
         }
         response.status = hop.status;
 
+        const bool redirected = isFollowed(hop.status) && !hop.location.empty();
         if (fuse.state() != Fuse::State::Whole || Clock::now() >= deadline)
             response.error = fuse.state() == Fuse::State::Stopped ? "stopped" : "Timeout";
         else if (hop.tooLarge)
             response.error = "the answer is too large";
-        else if (hop.status == 0)
-            response.error = httplib::to_string(hop.error);
-        else if (isFollowed(hop.status) && !hop.location.empty() && redirects == kMaxRedirects)
+        else if (redirected && redirects == kMaxRedirects)
             response.error = "too many redirects";
-        else if (isFollowed(hop.status) && !hop.location.empty()) {
+        else if (redirected) {
             url = resolveAddress(*address, hop.location);
             // As browsers do, only a 303 turns the request into a GET; a POST keeps its body on 301 and 302.
-            if (hop.status == 303) {
+            if (hop.status == kSeeOther) {
                 method = HttpMethod::Get;
                 body.clear();
             }
             continue;
-        } else if (hop.status / 100 != 2)
+        } else if (hop.status != 0 && hop.status / 100 != 2)
             response.error = "status " + std::to_string(hop.status);
-        else if (hop.error != httplib::Error::Success)
+        else if (hop.status == 0 || hop.error != httplib::Error::Success)
             response.error = httplib::to_string(hop.error);
         break;
     }
