@@ -29,7 +29,7 @@ std::size_t Resampler::read(std::span<std::int16_t> out) {
     for (; done < wanted; ++done, m_position += m_step) {
         const std::size_t at = m_position >> kFractionBits;
         const bool hasNext = at + 1 < m_have;
-        if (!hasNext && !(m_finished && at < m_have))
+        if (!hasNext && (!m_finished || at >= m_have))
             break;
         const auto fraction = static_cast<std::int64_t>(m_position & kFraction);
         for (std::size_t channel = 0; channel < kMixChannels; ++channel) {

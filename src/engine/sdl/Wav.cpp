@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -126,21 +127,67 @@ std::optional<Layout> readLayout(std::span<const Uint8> chunk) {
     return layout;
 }
 
+/// Where the samples of a WAV file are, and how they are laid out.
+struct Chunks {
+    Layout layout;
+    Sint64 dataStart = 0;
+    Sint64 dataBytes = 0;
+};
+
+Chunks findChunks(SDL_RWops* file) {
+    constexpr std::size_t kHeaderBytes = 12;
+    constexpr std::size_t kChunkHeaderBytes = 8;
+    constexpr std::size_t kLongestFormat = 40;
+    std::array<Uint8, kHeaderBytes> header{};
+    if (SDL_RWread(file, header.data(), header.size(), 1) != 1 ||
+        std::memcmp(header.data(), "RIFF", 4) != 0 || std::memcmp(&header[8], "WAVE", 4) != 0)
+        refuse("no WAV header");
+
+    std::optional<Layout> layout;
+    std::optional<Sint64> dataStart;
+    Sint64 dataBytes = 0;
+    std::array<Uint8, kChunkHeaderBytes> chunk{};
+    while (!(layout && dataStart) && SDL_RWread(file, chunk.data(), chunk.size(), 1) == 1) {
+        const Sint64 size = littleEndian(&chunk[4], 4);
+        const Sint64 start = SDL_RWtell(file);
+        if (std::memcmp(chunk.data(), "fmt ", 4) == 0) {
+            std::array<Uint8, kLongestFormat> format{};
+            const auto length = static_cast<std::size_t>(std::min<Sint64>(size, kLongestFormat));
+            if (SDL_RWread(file, format.data(), 1, length) != length)
+                break;
+            layout = readLayout(std::span(format).first(length));
+            if (!layout)
+                refuse("not PCM in a layout that can be converted");
+        } else if (std::memcmp(chunk.data(), "data", 4) == 0) {
+            dataStart = start;
+            dataBytes = size;
+        }
+        // Chunks are padded to an even length.
+        if (SDL_RWseek(file, start + size + (size & 1), RW_SEEK_SET) < 0)
+            break;
+    }
+    if (!layout || !dataStart)
+        refuse("no format or no samples");
+    // A file that was cut short, or whose writer never went back to fill in the size, plays what it has.
+    return {*layout, *dataStart, std::min(dataBytes, std::max<Sint64>(SDL_RWsize(file) - *dataStart, 0))};
+}
+
 /// A PCM WAV file, read and converted as the mix asks for it, so that a whole track is never in memory.
 class WavStream final : public MusicStream {
 public:
-    explicit WavStream(const fs::path& file)
-        : m_file(sdl::require(SDL_RWFromFile(file.c_str(), "rb"), kNoSound)) {
-        findChunks();
-        m_conversion.emplace(m_layout.format, m_layout.channels, m_layout.rate);
-        m_read.resize(kReadBytes - kReadBytes % m_layout.frameBytes);
-        if (m_layout.packed24)
-            m_widened.resize(m_read.size() / 3);
+    WavStream(File file, const Chunks& chunks)
+        : m_file(std::move(file)),
+          m_layout(chunks.layout),
+          m_dataStart(chunks.dataStart),
+          m_dataBytes(chunks.dataBytes),
+          m_conversion(m_layout.format, m_layout.channels, m_layout.rate),
+          m_read(kReadBytes - kReadBytes % m_layout.frameBytes),
+          m_widened(m_layout.packed24 ? m_read.size() / 3 : 0) {
         seek(0);
     }
 
     std::size_t read(std::span<std::int16_t> samples) override {
-        return m_conversion->read(samples, [this] { return feed(); });
+        return m_conversion.read(samples, [this] { return feed(); });
     }
 
     void seek(std::int64_t frame) override {
@@ -149,49 +196,10 @@ public:
         m_left = SDL_RWseek(m_file.get(), m_dataStart + from * m_layout.frameBytes, RW_SEEK_SET) < 0
                      ? 0
                      : (total - from) * m_layout.frameBytes;
-        m_conversion->clear();
+        m_conversion.clear();
     }
 
 private:
-    void findChunks() {
-        constexpr std::size_t kHeaderBytes = 12;
-        constexpr std::size_t kChunkHeaderBytes = 8;
-        constexpr std::size_t kLongestFormat = 40;
-        std::array<Uint8, kHeaderBytes> header{};
-        if (SDL_RWread(m_file.get(), header.data(), header.size(), 1) != 1 ||
-            std::memcmp(header.data(), "RIFF", 4) != 0 || std::memcmp(&header[8], "WAVE", 4) != 0)
-            refuse("no WAV header");
-
-        std::optional<Layout> layout;
-        std::optional<Sint64> dataStart;
-        std::array<Uint8, kChunkHeaderBytes> chunk{};
-        while (!(layout && dataStart) && SDL_RWread(m_file.get(), chunk.data(), chunk.size(), 1) == 1) {
-            const Sint64 size = littleEndian(&chunk[4], 4);
-            const Sint64 start = SDL_RWtell(m_file.get());
-            if (std::memcmp(chunk.data(), "fmt ", 4) == 0) {
-                std::array<Uint8, kLongestFormat> format{};
-                const auto length = static_cast<std::size_t>(std::min<Sint64>(size, kLongestFormat));
-                if (SDL_RWread(m_file.get(), format.data(), 1, length) != length)
-                    break;
-                layout = readLayout(std::span(format).first(length));
-                if (!layout)
-                    refuse("not PCM in a layout that can be converted");
-            } else if (std::memcmp(chunk.data(), "data", 4) == 0) {
-                dataStart = start;
-                m_dataBytes = size;
-            }
-            // Chunks are padded to an even length.
-            if (SDL_RWseek(m_file.get(), start + size + (size & 1), RW_SEEK_SET) < 0)
-                break;
-        }
-        if (!layout || !dataStart)
-            refuse("no format or no samples");
-        m_layout = *layout;
-        m_dataStart = *dataStart;
-        // A file that was cut short, or whose writer never went back to fill in the size, plays what it has.
-        m_dataBytes = std::min(m_dataBytes, std::max<Sint64>(SDL_RWsize(m_file.get()) - m_dataStart, 0));
-    }
-
     /// Puts the next block of the file into the conversion, if there is one.
     bool feed() {
         if (m_left <= 0)
@@ -209,20 +217,20 @@ private:
 
     bool put(std::size_t bytes) {
         if (!m_layout.packed24)
-            return m_conversion->put(m_read.data(), bytes);
+            return m_conversion.put(m_read.data(), bytes);
         const std::size_t samples = bytes / 3;
         for (std::size_t i = 0; i < samples; ++i) {
             const Uint8* sample = &m_read[i * 3];
             m_widened[i] = static_cast<Sint32>(littleEndian(sample, 3) << 8);
         }
-        return m_conversion->put(m_widened.data(), samples * sizeof(Sint32));
+        return m_conversion.put(m_widened.data(), samples * sizeof(Sint32));
     }
 
     File m_file;
     Layout m_layout;
     Sint64 m_dataStart = 0;
     Sint64 m_dataBytes = 0;
-    std::optional<Conversion> m_conversion;
+    Conversion m_conversion;
     std::vector<Uint8> m_read;
     std::vector<Sint32> m_widened;
     Sint64 m_left = 0;
@@ -231,7 +239,9 @@ private:
 } // namespace
 
 std::unique_ptr<MusicStream> openWavStream(const fs::path& file) {
-    return std::make_unique<WavStream>(file);
+    File opened(sdl::require(SDL_RWFromFile(file.c_str(), "rb"), kNoSound));
+    const Chunks chunks = findChunks(opened.get());
+    return std::make_unique<WavStream>(std::move(opened), chunks);
 }
 
 Sound decodeWav(const fs::path& file) {
