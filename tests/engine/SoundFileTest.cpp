@@ -240,7 +240,7 @@ bool waitFor(const std::function<bool()>& done) {
 }
 
 TEST(SoundFile, ResumingAfterTheDeviceWasClosedGoesOnWithTheMusicWhereItWas) {
-    constexpr int kFrames = 17640;
+    constexpr int kFrames = kMixRate;
     std::string data;
     std::vector<std::int16_t> track;
     for (int frame = 0; frame < kFrames; ++frame) {

@@ -85,15 +85,9 @@ public:
     void playEffect(int id, const fs::path& file, float gain) override {
         if (!m_device)
             return;
-        auto [effect, isNew] = m_effects.try_emplace(file);
-        if (isNew) {
-            try {
-                effect->second = decodeWav(file);
-            } catch (...) {
-                m_effects.erase(effect);
-                throw;
-            }
-        }
+        auto effect = m_effects.find(file);
+        if (effect == m_effects.end())
+            effect = m_effects.emplace(file, decodeWav(file)).first;
         const std::chrono::milliseconds now(SDL_GetTicks64());
         change([&] { m_mixer.playEffect(id, effect->second, gain, now); });
     }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr auto kNoSound = "not a playable sound";
 constexpr int kFrameBytes = kMixChannels * sizeof(std::int16_t);
-// About a tenth of a second of today's music, read in one go on the audio thread.
+// About a fifth of a second of today's music, read in one go on the audio thread.
 constexpr std::size_t kReadBytes = 16384;
 
 using Converter = sdl::Handle<SDL_AudioStream, SDL_FreeAudioStream>;
