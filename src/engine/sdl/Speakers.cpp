@@ -1,208 +1,139 @@
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Speaker.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/Sdl.h"
+#include "engine/sdl/Wav.h"
 
-#include <SDL_mixer.h>
-
-#include <array>
-#include <cmath>
 #include <map>
-#include <optional>
 #include <set>
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
-constexpr int kVoiceCount = 24;
-constexpr int kForever = -1;
-constexpr int kAllChannels = -1;
-constexpr auto kNoSound = "not a playable sound";
 constexpr auto kNoDevice = "no sound device";
-
-int toMixerVolume(float level) {
-    return static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
-}
 
 class SilentSpeaker final : public Speaker {
 public:
-    void playMusic(const fs::path& file, bool) override { check(file); }
-    void playEffect(int, const fs::path& file, float) override { check(file); }
-
-private:
-    void check(const fs::path& file) {
-        if (m_checked.contains(file))
-            return;
-        SDL_AudioSpec format;
-        Uint8* samples = nullptr;
-        Uint32 length = 0;
-        sdl::require(SDL_LoadWAV(file.c_str(), &format, &samples, &length), kNoSound);
-        SDL_FreeWAV(samples);
+    void playMusic(const fs::path& file, bool) override {
+        if (!m_checked.contains(file))
+            openWavStream(file);
         m_checked.insert(file);
     }
 
-    std::set<fs::path> m_checked;
-};
-
-class Mixer {
-public:
-    Mixer() {
-        // With no change of format allowed, the conversion is the audio thread's work and not a frame's.
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0)
-            sdl::fail(kNoDevice);
-        Mix_AllocateChannels(kVoiceCount);
-    }
-
-    Mixer(const Mixer&) = delete;
-    Mixer& operator=(const Mixer&) = delete;
-    ~Mixer() {
-        m_music.reset();
-        m_effects.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
-
-    void playMusic(const fs::path& file, bool loop) {
-        m_music.reset(sdl::require(Mix_LoadMUS(file.c_str()), kNoSound));
-        if (Mix_PlayMusic(m_music.get(), loop ? kForever : 1) != 0)
-            sdl::fail(kNoSound);
-    }
-
-    void stopMusic() { m_music.reset(); }
-
-    double musicPosition() const { return m_music ? Mix_GetMusicPosition(m_music.get()) : 0; }
-
-    void playEffect(int id, const fs::path& file, float gain) {
-        auto& effect = m_effects[file];
-        if (!effect)
-            effect.reset(sdl::require(Mix_LoadWAV(file.c_str()), kNoSound));
-        const int channel = channelFor(effect.get());
-        m_voices[channel] = {id, gain, SDL_GetTicks64()};
-        applyVolume(channel);
-        Mix_PlayChannel(channel, effect.get(), 0);
-    }
-
-    void stopEffect(int id) {
-        for (int channel = 0; channel < kVoiceCount; ++channel) {
-            if (m_voices[channel].id == id)
-                Mix_HaltChannel(channel);
-        }
-    }
-
-    void pauseMusic(bool paused) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
-
-    void setVolumes(float music, float effects) {
-        Mix_VolumeMusic(toMixerVolume(music));
-        m_effectsVolume = effects;
-        for (int channel = 0; channel < kVoiceCount; ++channel)
-            applyVolume(channel);
+    void playEffect(int, const fs::path& file, float) override {
+        if (!m_checked.contains(file))
+            decodeWav(file);
+        m_checked.insert(file);
     }
 
 private:
-    struct Voice {
-        int id = 0;
-        float gain = 1;
-        Uint64 startedAtMs = 0;
-    };
+    std::set<fs::path> m_checked;
+};
 
-    int channelFor(const Mix_Chunk* effect) const {
-        // Copies of one effect that start together would add up and clip, so they share a voice.
-        constexpr Uint64 kTogetherMs = 10;
-        for (int channel = 0; channel < kVoiceCount; ++channel) {
-            if (Mix_GetChunk(channel) == effect &&
-                SDL_GetTicks64() - m_voices[channel].startedAtMs < kTogetherMs)
-                return channel;
-        }
-        const int idle = Mix_GroupAvailable(kAllChannels);
-        return idle >= 0 ? idle : std::max(Mix_GroupOldest(kAllChannels), 0);
+/// The open sound device, which asks the mixer for every block that it plays.
+class Device {
+public:
+    explicit Device(Mixer& mixer) {
+        SDL_AudioSpec wanted{};
+        wanted.freq = kMixRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = kMixChannels;
+        wanted.samples = kBufferFrames;
+        wanted.callback = &Device::fill;
+        wanted.userdata = &mixer;
+        // With no change of format allowed, any conversion the machine needs is the audio thread's work.
+        m_id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (m_id == 0)
+            sdl::fail(kNoDevice);
+        SDL_PauseAudioDevice(m_id, 0);
     }
 
-    void applyVolume(int channel) const {
-        Mix_Volume(channel, toMixerVolume(m_voices[channel].gain * m_effectsVolume));
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() { SDL_CloseAudioDevice(m_id); }
+
+    void lock() const { SDL_LockAudioDevice(m_id); }
+    void unlock() const { SDL_UnlockAudioDevice(m_id); }
+
+private:
+    static void fill(void* mixer, Uint8* stream, int bytes) {
+        static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(stream),
+                                         static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
     }
 
     sdl::Subsystem m_audio{SDL_INIT_AUDIO, kNoDevice};
-    sdl::Handle<Mix_Music, Mix_FreeMusic> m_music;
-    std::map<fs::path, sdl::Handle<Mix_Chunk, Mix_FreeChunk>> m_effects;
-    std::array<Voice, kVoiceCount> m_voices;
-    float m_effectsVolume = 1;
+    SDL_AudioDeviceID m_id = 0;
 };
 
-/// A mixer that closes the device while it is suspended, because an open device costs CPU even in silence.
-class RestingMixer final : public Speaker {
+/// Plays through the device, and closes it while everything is paused, because an open device costs CPU even
+/// in silence. The mix outlives the device, so the music goes on where it was.
+class MixingSpeaker final : public Speaker {
 public:
     void playMusic(const fs::path& file, bool loop) override {
-        m_track.reset();
-        if (m_mixer)
-            m_mixer->playMusic(file, loop);
-        m_track = {file, loop};
+        auto track = openWavStream(file);
+        std::unique_ptr<MusicStream> before;
+        change([&] { before = m_mixer.playMusic(std::move(track), loop); });
     }
 
     void stopMusic() override {
-        m_track.reset();
-        if (m_mixer)
-            m_mixer->stopMusic();
+        std::unique_ptr<MusicStream> before;
+        change([&] { before = m_mixer.stopMusic(); });
     }
 
     void playEffect(int id, const fs::path& file, float gain) override {
-        if (m_mixer)
-            m_mixer->playEffect(id, file, gain);
+        if (!m_device)
+            return;
+        auto effect = m_effects.find(file);
+        if (effect == m_effects.end())
+            effect = m_effects.emplace(file, decodeWav(file)).first;
+        const std::chrono::milliseconds now(SDL_GetTicks64());
+        change([&] { m_mixer.playEffect(id, effect->second, gain, now); });
     }
 
     void stopEffect(int id) override {
-        if (m_mixer)
-            m_mixer->stopEffect(id);
+        change([&] { m_mixer.stopEffect(id); });
     }
 
     void setPaused(bool music, bool everything) override {
         if (everything)
             rest();
-        else if (!m_mixer)
+        else if (!m_device)
             wake();
-        if (m_mixer)
-            m_mixer->pauseMusic(music);
+        change([&] { m_mixer.pauseMusic(music); });
     }
 
     void setVolumes(float music, float effects) override {
-        m_musicVolume = music;
-        m_effectsVolume = effects;
-        if (m_mixer)
-            m_mixer->setVolumes(music, effects);
+        change([&] { m_mixer.setVolumes(music, effects); });
     }
 
 private:
-    struct Track {
-        fs::path file;
-        bool loops = false;
-        double position = 0;
-    };
+    void change(const auto& what) {
+        if (!m_device)
+            return what();
+        m_device->lock();
+        what();
+        m_device->unlock();
+    }
 
     void rest() {
-        if (m_mixer && m_track)
-            m_track->position = m_mixer->musicPosition();
-        m_mixer.reset();
+        m_device.reset();
+        m_mixer.stopEffects();
     }
 
     void wake() {
         try {
-            m_mixer = std::make_unique<Mixer>();
-            m_mixer->setVolumes(m_musicVolume, m_effectsVolume);
-            if (m_track) {
-                m_mixer->playMusic(m_track->file, m_track->loops);
-                Mix_SetMusicPosition(m_track->position);
-            }
+            m_device = std::make_unique<Device>(m_mixer);
         } catch (const std::runtime_error& error) {
             log::warning("playing in silence: {}", error.what());
         }
     }
 
-    std::unique_ptr<Mixer> m_mixer = std::make_unique<Mixer>();
-    std::optional<Track> m_track;
-    float m_musicVolume = 1;
-    float m_effectsVolume = 1;
+    // Effects are short, and decoded once.
+    std::map<fs::path, Sound> m_effects;
+    Mixer m_mixer;
+    std::unique_ptr<Device> m_device = std::make_unique<Device>(m_mixer);
 };
 
 } // namespace
@@ -213,7 +144,7 @@ std::unique_ptr<Speaker> makeSilentSpeaker() {
 
 std::unique_ptr<Speaker> openSpeaker() {
     try {
-        return std::make_unique<RestingMixer>();
+        return std::make_unique<MixingSpeaker>();
     } catch (const std::runtime_error& error) {
         log::warning("playing in silence: {}", error.what());
         return makeSilentSpeaker();
