@@ -274,5 +274,19 @@ TEST(SoundFile, ResumingAfterTheDeviceWasClosedGoesOnWithTheMusicWhereItWas) {
     EXPECT_EQ(heard, track);
 }
 
+TEST(SoundFile, TheDeviceOpensForTheFirstSoundAndNotBefore) {
+    const TempFolder folder;
+    const auto file = folder.write("beep.wav", wavFile({kPcm, 1, kMixRate, 16}, std::string(4096, '\x10')));
+    const auto output = folder.path() / "out.raw";
+    const Setting driver("SDL_AUDIODRIVER", "disk");
+    const Setting sink("SDL_DISKAUDIOFILE", output.string());
+
+    auto speaker = openSpeaker();
+    speaker->setVolumes(1, 1);
+    EXPECT_FALSE(std::filesystem::exists(output));
+    speaker->playEffect(1, file, 1);
+    EXPECT_TRUE(std::filesystem::exists(output));
+}
+
 } // namespace
 } // namespace engine

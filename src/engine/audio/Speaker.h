@@ -20,7 +20,7 @@ public:
 
 /// Checks the files that it is given, and plays nothing.
 std::unique_ptr<Speaker> makeSilentSpeaker();
-/// The machine's sound device, or silence when it has none.
+/// The machine's sound device, opened when the first sound plays; silence when it has none.
 std::unique_ptr<Speaker> openSpeaker();
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -68,11 +69,13 @@ private:
 };
 
 /// Plays through the device, and closes it while everything is paused, because an open device costs CPU even
-/// in silence. The mix outlives the device, so the music goes on where it was.
+/// in silence. The mix outlives the device, so the music goes on where it was. The device is first opened
+/// for the first sound, so that the first picture does not wait for it.
 class MixingSpeaker final : public Speaker {
 public:
     void playMusic(const fs::path& file, bool loop) override {
         auto track = openWavStream(file);
+        openOnce();
         std::unique_ptr<MusicStream> before;
         change([&] { before = m_mixer.playMusic(std::move(track), loop); });
     }
@@ -83,6 +86,7 @@ public:
     }
 
     void playEffect(int id, const fs::path& file, float gain) override {
+        openOnce();
         if (!m_device)
             return;
         auto effect = m_effects.find(file);
@@ -99,7 +103,7 @@ public:
     void setPaused(bool music, bool everything) override {
         if (everything)
             rest();
-        else if (!m_device)
+        else if (std::exchange(m_resting, false))
             wake();
         change([&] { m_mixer.pauseMusic(music); });
     }
@@ -117,7 +121,14 @@ private:
         m_device->unlock();
     }
 
+    void openOnce() {
+        if (!std::exchange(m_opened, true))
+            wake();
+    }
+
     void rest() {
+        m_opened = true;
+        m_resting = true;
         m_device.reset();
         m_mixer.stopEffects();
     }
@@ -133,7 +144,9 @@ private:
     // Effects are short, and decoded once.
     std::map<fs::path, Sound> m_effects;
     Mixer m_mixer;
-    std::unique_ptr<Device> m_device = std::make_unique<Device>(m_mixer);
+    std::unique_ptr<Device> m_device;
+    bool m_opened = false;
+    bool m_resting = false;
 };
 
 } // namespace
@@ -143,12 +156,7 @@ std::unique_ptr<Speaker> makeSilentSpeaker() {
 }
 
 std::unique_ptr<Speaker> openSpeaker() {
-    try {
-        return std::make_unique<MixingSpeaker>();
-    } catch (const std::runtime_error& error) {
-        log::warning("playing in silence: {}", error.what());
-        return makeSilentSpeaker();
-    }
+    return std::make_unique<MixingSpeaker>();
 }
 
 } // namespace engine
