@@ -1,3 +1,4 @@
+#include "engine/sdl/Sdl.h"
 #include "engine/text/Typeface.h"
 
 #include <ft2build.h>
@@ -27,15 +28,10 @@ int ceilPixels(FT_Pos subpixels) {
     return static_cast<int>(std::ceil(static_cast<double>(subpixels) / kSubpixels));
 }
 
-template <auto destroy>
-struct Release {
-    void operator()(auto* handle) const { destroy(handle); }
-};
-
-using LibraryHandle = std::unique_ptr<FT_LibraryRec_, Release<FT_Done_FreeType>>;
-using FaceHandle = std::unique_ptr<FT_FaceRec_, Release<FT_Done_Face>>;
-using GlyphHandle = std::unique_ptr<FT_GlyphRec_, Release<FT_Done_Glyph>>;
-using StrokerHandle = std::unique_ptr<FT_StrokerRec_, Release<FT_Stroker_Done>>;
+using LibraryHandle = sdl::Handle<FT_LibraryRec_, FT_Done_FreeType>;
+using FaceHandle = sdl::Handle<FT_FaceRec_, FT_Done_Face>;
+using GlyphHandle = sdl::Handle<FT_GlyphRec_, FT_Done_Glyph>;
+using StrokerHandle = sdl::Handle<FT_StrokerRec_, FT_Stroker_Done>;
 
 /// Runs a FreeType call that replaces the glyph by another, freeing the old one when it succeeds.
 bool replace(GlyphHandle& glyph, auto change) {
