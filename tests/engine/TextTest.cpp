@@ -3,6 +3,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
+#include "support/TempFolder.h"
 
 #include <ranges>
 
@@ -49,6 +50,30 @@ TEST_F(TextTest, ASmallCommaHangsWellBelowAFullStop) {
         return glyph.height - glyph.top;
     };
     EXPECT_GE(depthOf(U',') - depthOf(U'.'), 2);
+}
+
+TEST_F(TextTest, AGlyphStandsOnTheBaselineAndItsOutlineGrowsItOnEverySide) {
+    Typeface* latin = fonts().letter("", U'H', false).face;
+    EXPECT_NEAR(latin->rasterise(U'H', 40, 0).top, latin->capHeight() * 40, 1);
+
+    const std::tuple<char32_t, int, int> cases[] = {{U'H', 40, 3}, {U'눈', 24, 1}, {U'o', 100, 8}};
+    for (const auto& [code, size, outline] : cases) {
+        Typeface* face = fonts().letter("", code, false).face;
+        const Coverage plain = face->rasterise(code, size, 0);
+        const Coverage outlined = face->rasterise(code, size, outline);
+        EXPECT_NEAR(plain.left, 0, size / 8.0);
+        EXPECT_GT(plain.top, plain.height / 2);
+        EXPECT_NEAR(outlined.left, plain.left - outline, 1);
+        EXPECT_NEAR(outlined.top, plain.top + outline, 1);
+        EXPECT_NEAR(outlined.width, plain.width + 2 * outline, 2);
+        EXPECT_NEAR(outlined.height, plain.height + 2 * outline, 2);
+    }
+}
+
+TEST(Typeface, AFileThatIsNoFontOpensAsNothing) {
+    const TempFolder folder;
+    EXPECT_EQ(Typeface::open(folder.write("cut.ttf", "OTTO, and nothing after")), nullptr);
+    EXPECT_EQ(Typeface::open(folder.path() / "gone.ttf"), nullptr);
 }
 
 TEST_F(TextTest, LinesBreakBetweenWordsInBothLanguages) {

@@ -1,10 +1,14 @@
 #include "engine/sdl/Sdl.h"
 #include "engine/text/Typeface.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 namespace engine {
@@ -15,35 +19,43 @@ constexpr int kMeasuringSize = 1024;
 /// In ems. A comma shorter than this passes for a full stop, and is given more tail.
 constexpr float kShortestComma = 0.22f;
 constexpr float kCommaTail = 0.1f;
+/// Unhinted, a glyph keeps its shape at every size, and what is measured at one size holds at every other.
+constexpr FT_Int32 kUnhinted = FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING;
+/// FreeType measures in 64ths of a pixel.
+constexpr int kSubpixels = 64;
 
-using FontHandle = sdl::Handle<TTF_Font, TTF_CloseFont>;
+int ceilPixels(FT_Pos subpixels) {
+    return static_cast<int>(std::ceil(static_cast<double>(subpixels) / kSubpixels));
+}
 
-struct Library {
-    Library() { TTF_Init(); }
-    ~Library() { TTF_Quit(); }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-};
+using LibraryHandle = sdl::Handle<FT_LibraryRec_, FT_Done_FreeType>;
+using FaceHandle = sdl::Handle<FT_FaceRec_, FT_Done_Face>;
+using GlyphHandle = sdl::Handle<FT_GlyphRec_, FT_Done_Glyph>;
+using StrokerHandle = sdl::Handle<FT_StrokerRec_, FT_Stroker_Done>;
 
+/// Runs a FreeType call that replaces the glyph by another, freeing the old one when it succeeds.
+bool replace(GlyphHandle& glyph, auto change) {
+    FT_Glyph replaced = glyph.get();
+    if (change(&replaced) != 0)
+        return false;
+    static_cast<void>(glyph.release());
+    glyph.reset(replaced);
+    return true;
+}
+
+/// The box of the glyph's bitmap, in whole pixels from the pen, y up.
 struct Metrics {
     int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
 };
 
-Metrics metricsOf(TTF_Font* font, char32_t code) {
-    Metrics m;
-    TTF_GlyphMetrics32(font, code, &m.left, &m.right, &m.bottom, &m.top, &m.advance);
-    return m;
-}
-
-/// `pen` is where the baseline starts in the surface.
-Coverage cropToInk(const SDL_Surface& surface, SDL_Point pen) {
-    const auto inkAt = [&](int x, int y) {
-        const void* row = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-        return static_cast<Uint8>(static_cast<const Uint32*>(row)[x] >> surface.format->Ashift);
-    };
-    int left = surface.w, right = 0, top = surface.h, bottom = 0;
-    for (int y = 0; y < surface.h; ++y) {
-        for (int x = 0; x < surface.w; ++x) {
+/// `pen` is where the baseline starts in the bitmap.
+Coverage cropToInk(const FT_Bitmap& bitmap, FT_Vector pen) {
+    const auto inkAt = [&](int x, int y) { return bitmap.buffer[std::ptrdiff_t{y} * bitmap.pitch + x]; };
+    const int width = static_cast<int>(bitmap.width);
+    const int height = static_cast<int>(bitmap.rows);
+    int left = width, right = 0, top = height, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             if (inkAt(x, y) == 0)
                 continue;
             left = std::min(left, x);
@@ -55,7 +67,8 @@ Coverage cropToInk(const SDL_Surface& surface, SDL_Point pen) {
     if (left >= right)
         return {};
 
-    Coverage coverage{left - pen.x, pen.y - top, right - left, bottom - top};
+    Coverage coverage{
+        left - static_cast<int>(pen.x), static_cast<int>(pen.y) - top, right - left, bottom - top, {}};
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x)
             coverage.ink.push_back(inkAt(x, y));
@@ -67,7 +80,7 @@ Coverage cropToInk(const SDL_Surface& surface, SDL_Point pen) {
 Coverage dragDown(const Coverage& glyph, int pixels) {
     constexpr float kLean = 0.4f;
     const int reach = static_cast<int>(std::ceil(kLean * static_cast<float>(pixels)));
-    Coverage dragged{glyph.left - reach, glyph.top, glyph.width + reach, glyph.height + pixels};
+    Coverage dragged{glyph.left - reach, glyph.top, glyph.width + reach, glyph.height + pixels, {}};
     dragged.ink.resize(static_cast<std::size_t>(dragged.width) * dragged.height);
     for (int step = 0; step <= pixels; ++step) {
         const int right = reach - static_cast<int>(std::lround(kLean * static_cast<float>(step)));
@@ -84,12 +97,14 @@ Coverage dragDown(const Coverage& glyph, int pixels) {
 class TrueType final : public Typeface {
 public:
     bool load(const std::filesystem::path& file) {
-        m_ruler.reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
-        m_pen.reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0)
+            return false;
+        m_library.reset(library);
+        m_ruler = open(file, kMeasuringSize);
+        m_pen = open(file, kMeasuringSize);
         if (!m_ruler || !m_pen)
             return false;
-        TTF_SetFontHinting(m_ruler.get(), TTF_HINTING_NONE);
-        TTF_SetFontHinting(m_pen.get(), TTF_HINTING_NONE);
         m_capHeight = toEms(metricsOf(m_ruler.get(), U'H').top);
         const Metrics comma = metricsOf(m_ruler.get(), U',');
         m_hasStubbyComma = toEms(comma.top - comma.bottom) < kShortestComma;
@@ -100,7 +115,7 @@ public:
 
     std::optional<float> advance(char32_t code) override {
         const auto [entry, isNew] = m_advances.try_emplace(code);
-        if (isNew && TTF_GlyphIsProvided32(m_ruler.get(), code)) {
+        if (isNew && FT_Get_Char_Index(m_ruler.get(), code) != 0) {
             // Some faces list characters whose glyphs they leave blank.
             const Metrics metrics = metricsOf(m_ruler.get(), code);
             if (metrics.top > metrics.bottom || code == U' ')
@@ -110,27 +125,66 @@ public:
     }
 
     Coverage rasterise(char32_t code, int pixelsPerEm, int outline) override {
-        TTF_Font* font = m_pen.get();
-        TTF_SetFontOutline(font, 0);
-        TTF_SetFontSize(font, pixelsPerEm);
-        const Metrics metrics = metricsOf(font, code);
-        const SDL_Point pen{std::max(-metrics.left, 0) + outline,
-                            std::max(TTF_FontAscent(font), metrics.top) + outline};
+        FT_Face face = m_pen.get();
+        if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0 || FT_Load_Char(face, code, kUnhinted) != 0)
+            return {};
+        FT_Glyph outlined = nullptr;
+        if (FT_Get_Glyph(face->glyph, &outlined) != 0)
+            return {};
+        GlyphHandle glyph(outlined);
+        if (outline > 0 && !stroke(glyph, outline))
+            return {};
+        if (!replace(glyph, [](FT_Glyph* pointer) {
+                return FT_Glyph_To_Bitmap(pointer, FT_RENDER_MODE_NORMAL, nullptr, 1);
+            }))
+            return {};
 
-        TTF_SetFontOutline(font, outline);
-        const sdl::Surface surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
-        Coverage glyph = surface ? cropToInk(*surface, pen) : Coverage{};
+        const auto* bitmap = reinterpret_cast<const FT_BitmapGlyphRec*>(glyph.get());
+        Coverage coverage = cropToInk(bitmap->bitmap, {-bitmap->left, bitmap->top});
         if (code == U',' && m_hasStubbyComma)
-            return dragDown(glyph, static_cast<int>(std::ceil(kCommaTail * static_cast<float>(pixelsPerEm))));
-        return glyph;
+            return dragDown(coverage,
+                            static_cast<int>(std::ceil(kCommaTail * static_cast<float>(pixelsPerEm))));
+        return coverage;
     }
 
 private:
     static float toEms(int pixels) { return static_cast<float>(pixels) / kMeasuringSize; }
 
-    Library m_library;
-    FontHandle m_ruler;
-    FontHandle m_pen;
+    FaceHandle open(const std::filesystem::path& file, int pixelsPerEm) const {
+        FT_Face face = nullptr;
+        if (FT_New_Face(m_library.get(), file.c_str(), 0, &face) != 0)
+            return nullptr;
+        FaceHandle owned(face);
+        if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0)
+            return nullptr;
+        return owned;
+    }
+
+    /// The box of the glyph's bitmap as it would come out unhinted, and its advance rounded up.
+    static Metrics metricsOf(FT_Face face, char32_t code) {
+        if (FT_Load_Char(face, code, kUnhinted) != 0)
+            return {};
+        const FT_GlyphSlot slot = face->glyph;
+        const int width = static_cast<int>(slot->bitmap.width);
+        const int rows = static_cast<int>(slot->bitmap.rows);
+        return {slot->bitmap_left, slot->bitmap_left + width, slot->bitmap_top - rows, slot->bitmap_top,
+                ceilPixels(slot->metrics.horiAdvance)};
+    }
+
+    /// Replaces the glyph by the band of `outline` pixels on either side of its edge.
+    bool stroke(GlyphHandle& glyph, int outline) const {
+        FT_Stroker stroker = nullptr;
+        if (FT_Stroker_New(m_library.get(), &stroker) != 0)
+            return false;
+        const StrokerHandle owned(stroker);
+        FT_Stroker_Set(stroker, FT_Fixed{outline} * kSubpixels, FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+        return replace(glyph, [&](FT_Glyph* pointer) { return FT_Glyph_Stroke(pointer, stroker, 1); });
+    }
+
+    LibraryHandle m_library;
+    FaceHandle m_ruler;
+    FaceHandle m_pen;
     float m_capHeight = 0;
     bool m_hasStubbyComma = false;
     std::unordered_map<char32_t, std::optional<float>> m_advances;
