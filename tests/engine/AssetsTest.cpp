@@ -142,5 +142,41 @@ TEST_F(AssetsTest, AMalformedFileIsReportedByNameAndPlayGoesOn) {
     }
 }
 
+TEST_F(AssetsTest, AnAtlasFrameIsReadFromItsTextAndMustLieInsideTheTexture) {
+    savePng({8, 4, std::vector<Color>(32)}, assets.path() / "sheet.png");
+    const auto atlasWith = [](std::string_view frame) {
+        return fmt::format("<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key>"
+                           "<string>{}</string></dict></dict><key>metadata</key><dict>"
+                           "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>",
+                           frame);
+    };
+    const struct {
+        std::string_view frame;
+        std::optional<Rect> area;
+    } cases[] = {
+        {"{{2,1},{6,3}}", Rect(2, 1, 6, 3)},
+        {" { {0, 0} , {8,4} } ", Rect(0, 0, 8, 4)},
+        {"{{+1,0},{1,1}}", Rect(1, 0, 1, 1)},
+        {"{{2,1},{7,3}}", std::nullopt},
+        {"{{-1,0},{1,1}}", std::nullopt},
+        {"{{0,0},{0,1}}", std::nullopt},
+        {"{{0,0},{1}}", std::nullopt},
+        {"{{0,0},{1.5,1}}", std::nullopt},
+        {"{{99999999999,0},{1,1}}", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Pictures atlas;
+        if (!c.area) {
+            EXPECT_THROW(atlas.parseAtlas(atlasWith(c.frame)), std::runtime_error) << c.frame;
+            continue;
+        }
+        atlas.parseAtlas(atlasWith(c.frame));
+        const Rect area = atlas.get("a.png").area;
+        EXPECT_TRUE(area.x == c.area->x && area.y == c.area->y && area.width == c.area->width &&
+                    area.height == c.area->height)
+            << c.frame;
+    }
+}
+
 } // namespace
 } // namespace engine

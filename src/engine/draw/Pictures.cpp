@@ -6,10 +6,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -92,13 +94,26 @@ pugi::xml_node rootOf(pugi::xml_document& document, std::string_view plist, std:
     return root;
 }
 
-/// Reads "{{x,y},{w,h}}", which must lie inside the bitmap.
-std::optional<Rect> areaIn(const Bitmap& bitmap, std::string text) {
-    std::ranges::replace_if(
-        text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
-    int x = 0, y = 0, width = 0, height = 0;
-    if (!(std::istringstream(text) >> x >> y >> width >> height) || x < 0 || y < 0 || width <= 0 ||
-        height <= 0 || width > bitmap.width - x || height > bitmap.height - y)
+/// Reads "{{x,y},{w,h}}", which must lie inside the bitmap. Braces, commas and spaces all only part the
+/// numbers.
+std::optional<Rect> areaIn(const Bitmap& bitmap, std::string_view text) {
+    const auto parts = [](char c) {
+        return c == '{' || c == '}' || c == ',' || std::isspace(static_cast<unsigned char>(c));
+    };
+    std::array<int, 4> numbers{};
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (int& number : numbers) {
+        at = std::find_if_not(at, end, parts);
+        if (at != end && *at == '+')
+            ++at;
+        const auto [after, error] = std::from_chars(at, end, number);
+        if (error != std::errc())
+            return std::nullopt;
+        at = after;
+    }
+    const auto [x, y, width, height] = numbers;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > bitmap.width - x || height > bitmap.height - y)
         return std::nullopt;
     return Rect(x, y, width, height);
 }
