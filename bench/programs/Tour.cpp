@@ -42,7 +42,14 @@ void enterVillage() {
     enterRoom(room::kVillage);
 }
 
+/// Entering the village can ask for a review; a player answers it before walking about.
+void dismissScreens() {
+    while (hud().m_currentPopup)
+        hud().closePopup();
+}
+
 void fillTheBag() {
+    dismissScreens();
     for (int index = 0; index < 18; ++index)
         hud().m_inventory->addItem(game().getWorld()->getWeaponOfIndex(index), InventorySlotType::Single, 1);
     hud().m_inventory->saveData();
