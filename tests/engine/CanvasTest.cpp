@@ -122,7 +122,7 @@ TEST_F(CanvasTest, WhatWouldChangeNoPixelIsNotDrawn) {
     EXPECT_EQ(m_screen.draw(), 2) << "a cover that lets some through hides nothing";
 
     clear.texture->bitmap.pixels = {kRed};
-    clear.texture->repainted.push_back({0, 0, 1, 1});
+    clear.texture->repainted.push_back({0, 0, {1, 1, {kRed}}});
     EXPECT_EQ(m_screen.draw(), 3) << "a clear picture painted since";
 }
 
@@ -157,6 +157,23 @@ TEST_F(CanvasTest, AFilesPictureStillHidesWhatLiesUnderItOnceItsPixelsAreFreed) 
     under->setPosition({380, 380});
     EXPECT_EQ(m_screen.draw(), 2);
     EXPECT_EQ(std::ranges::count(m_screen.capture().pixels, kRed), 50 * 50 - 20 * 20);
+}
+
+TEST_F(CanvasTest, AHolePaintedIntoACoverLetsWhatLiesUnderItShow) {
+    constexpr Color kNothing{0, 0, 0, 0};
+    const Picture cover = Picture::of({16, 16, std::vector(16 * 16, kGreen)});
+    addSprite(scene, Picture::of({1, 1, {kRed}}), {10, 210, 180, 180});
+    addSprite(scene, cover, {0, 0, 400, 400})->setFilter(Filter::Nearest);
+    EXPECT_EQ(m_screen.draw(), 1);
+
+    // One texel of the eight by eight that hide the red square.
+    cover.texture->bitmap.pixels[3 * 16 + 3] = kNothing;
+    cover.texture->repainted.push_back({3, 3, {1, 1, {kNothing}}});
+    EXPECT_EQ(m_screen.draw(), 2);
+    EXPECT_EQ(std::ranges::count(m_screen.capture().pixels, kRed), 25 * 25);
+
+    cover.texture->repainted.push_back({5, 5, {1, 1, {kGreen}}});
+    EXPECT_EQ(m_screen.draw(), 2) << "green painted beside the hole leaves it open";
 }
 
 TEST_F(CanvasTest, AnOpaqueGroundUnderEverythingIsAClear) {

@@ -129,6 +129,21 @@ TEST_F(TextTest, ALabelIsAsCrispScaledAsAtItsOwnSize) {
     EXPECT_TRUE(screen.capture().pixels == expected.pixels);
 }
 
+TEST_F(TextTest, GlyphsAddedAfterThePageWasCopiedShowAndComeBackOnANewCanvas) {
+    const auto whitePixels = [](const Bitmap& shot) { return std::ranges::count(shot.pixels, kWhite); };
+    std::optional<Offscreen> screen(std::in_place);
+    scene->add<Label>("Hill", "", 30)->setPosition({300, 800});
+    const auto alone = whitePixels(screen->capture());
+
+    scene->add<Label>("언덕", "", 30)->setPosition({300, 400});
+    const Bitmap both = screen->capture();
+    EXPECT_GT(whitePixels(both), alone + 100) << "the new glyphs reach the copy";
+
+    // A new canvas has no copy of the page, whose pixels are made again from what it keeps.
+    screen.emplace();
+    EXPECT_TRUE(screen->capture().pixels == both.pixels);
+}
+
 TEST_F(TextTest, AScaleAnimationReusesGlyphsAndTheCacheStaysBounded) {
     Offscreen screen;
     auto* label = scene->add<Label>("ABCDEFGHIJKLMNOP", "", 30);

@@ -27,6 +27,13 @@ void savePng(const Bitmap& bitmap, const std::string& file);
 /// Multiplies each colour by its alpha, as the graphics card blends them.
 void premultiply(std::span<Color> pixels);
 
+/// Pixels painted over a part of a texture, with their top left at x, y.
+struct Repaint {
+    int x = 0;
+    int y = 0;
+    Bitmap pixels;
+};
+
 /// A bitmap that the canvas copies to the graphics card when it first draws it.
 struct Texture {
     /// The size is always there. The pixels of a texture that can `reload` them are freed once the canvas
@@ -40,8 +47,9 @@ struct Texture {
     bool premultiplied = false;
     /// The canvas's own copy.
     std::shared_ptr<void> uploaded;
-    /// The parts of the bitmap that were painted after that copy was made.
-    std::vector<Rect> repainted;
+    /// What was painted after that copy was made, for the canvas to bring it up to date. A kept bitmap has
+    /// these painted in too.
+    std::vector<Repaint> repainted;
 };
 
 /// The texture's pixels, decoded again if they were freed.

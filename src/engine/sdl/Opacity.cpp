@@ -1,7 +1,6 @@
 #include "engine/sdl/Opacity.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace engine::sdl {
@@ -64,15 +63,38 @@ OpacityMap::OpacityMap(const Bitmap& bitmap) {
     read(bitmap, {0, 0, m_columns, m_rows});
 }
 
-void OpacityMap::repaint(const Bitmap& bitmap, const Rect& part) {
-    if (bitmap.width != m_width || bitmap.height != m_height || m_opaque.empty()) {
-        *this = OpacityMap(bitmap);
+void OpacityMap::repaint(const Repaint& repaint) {
+    const Bitmap& pixels = repaint.pixels;
+    const TexelArea painted{std::max(repaint.x, 0), std::max(repaint.y, 0),
+                            std::min(repaint.x + pixels.width, m_width),
+                            std::min(repaint.y + pixels.height, m_height)};
+    if (painted.left >= painted.right || painted.top >= painted.bottom ||
+        pixels.pixels.size() != static_cast<std::size_t>(pixels.width) * pixels.height)
         return;
+    for (int row = painted.top / kBlockSize; row <= (painted.bottom - 1) / kBlockSize; ++row) {
+        for (int column = painted.left / kBlockSize; column <= (painted.right - 1) / kBlockSize; ++column) {
+            const TexelArea block{column * kBlockSize, row * kBlockSize,
+                                  std::min((column + 1) * kBlockSize, m_width),
+                                  std::min((row + 1) * kBlockSize, m_height)};
+            const TexelArea part{std::max(block.left, painted.left), std::max(block.top, painted.top),
+                                 std::min(block.right, painted.right),
+                                 std::min(block.bottom, painted.bottom)};
+            Alphas alphas;
+            for (int y = part.top; y < part.bottom; ++y) {
+                const Color* line =
+                    pixels.pixels.data() + static_cast<std::ptrdiff_t>(y - repaint.y) * pixels.width;
+                alphas.add(line + (part.left - repaint.x), line + (part.right - repaint.x));
+            }
+            const bool opaque = alphas.allOpaque();
+            const bool clear = alphas.allClear();
+            // The rest of a block that is painted only in part is as it was, and unknown: what the block
+            // was as a whole must still hold for it.
+            const bool whole = part.left == block.left && part.top == block.top &&
+                               part.right == block.right && part.bottom == block.bottom;
+            set(m_opaque, column, row, opaque && (whole || isSet(m_opaque, column, row)));
+            set(m_clear, column, row, clear && (whole || isSet(m_clear, column, row)));
+        }
     }
-    const auto block = [](float texel) { return static_cast<int>(std::floor(texel / kBlockSize)); };
-    read(bitmap, {std::max(block(part.x), 0), std::max(block(part.y), 0),
-                  std::min(block(part.x + part.width) + 1, m_columns),
-                  std::min(block(part.y + part.height) + 1, m_rows)});
 }
 
 void OpacityMap::read(const Bitmap& bitmap, const TexelArea& blocks) {
@@ -95,6 +117,11 @@ void OpacityMap::set(Blocks& blocks, int column, int row, bool value) {
     Word& word = blocks[static_cast<std::size_t>(row) * m_wordsPerRow + column / kWordBits];
     const Word bit = Word{1} << (column % kWordBits);
     word = value ? word | bit : word & ~bit;
+}
+
+bool OpacityMap::isSet(const Blocks& blocks, int column, int row) const {
+    const Word word = blocks[static_cast<std::size_t>(row) * m_wordsPerRow + column / kWordBits];
+    return (word >> (column % kWordBits) & 1) != 0;
 }
 
 bool OpacityMap::isAll(const TexelArea& area, const Blocks& blocks) const {

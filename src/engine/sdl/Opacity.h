@@ -21,8 +21,8 @@ class OpacityMap {
 public:
     explicit OpacityMap(const Bitmap& bitmap);
 
-    /// Reads again the blocks that a change to this part of the bitmap reached.
-    void repaint(const Bitmap& bitmap, const Rect& part);
+    /// Reads again the blocks that the new pixels reach.
+    void repaint(const Repaint& repaint);
 
     /// Of the area clamped to the bitmap; false for an empty one.
     bool isOpaque(const TexelArea& area) const { return isAll(area, m_opaque); }
@@ -37,6 +37,7 @@ private:
 
     void read(const Bitmap& bitmap, const TexelArea& blocks);
     void set(Blocks& blocks, int column, int row, bool value);
+    bool isSet(const Blocks& blocks, int column, int row) const;
     bool isAll(const TexelArea& area, const Blocks& blocks) const;
 
     int m_width = 0;

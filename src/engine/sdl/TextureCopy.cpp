@@ -44,13 +44,14 @@ public:
         return copy.texture;
     }
 
-    void refresh(const Bitmap& bitmap, const Rect& part) {
+    void refresh(const Repaint& repaint) {
+        const SDL_Rect area{repaint.x, repaint.y, repaint.pixels.width, repaint.pixels.height};
         for (const Copy& copy : m_copies) {
             if (copy.texture)
-                upload(copy.texture, bitmap, part, m_premultiply);
+                upload(copy.texture, area, repaint.pixels.pixels, m_premultiply);
         }
         if (m_opacity)
-            m_opacity->repaint(bitmap, part);
+            m_opacity->repaint(repaint);
     }
 
     const OpacityMap* opacity() const { return m_opacity.get(); }
@@ -72,21 +73,18 @@ private:
                                 filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         // In strips, so that a large picture is never in memory a third time.
         constexpr int kStripHeight = 64;
-        for (int y = 0; y < bitmap.height; y += kStripHeight)
-            upload(texture, bitmap, {0, y, bitmap.width, std::min(kStripHeight, bitmap.height - y)},
-                   premultiply);
+        for (int y = 0; y < bitmap.height; y += kStripHeight) {
+            const int height = std::min(kStripHeight, bitmap.height - y);
+            const auto first = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width;
+            upload(texture, {0, y, bitmap.width, height},
+                   {first, first + std::ptrdiff_t{height} * bitmap.width}, premultiply);
+        }
         return texture;
     }
 
-    static void upload(SDL_Texture* texture, const Bitmap& bitmap, const Rect& part, bool premultiply) {
-        const SDL_Rect area{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
-                            static_cast<int>(part.height)};
-        std::vector<Color> pixels;
-        pixels.reserve(static_cast<std::size_t>(area.w) * area.h);
-        for (std::ptrdiff_t y = area.y; y < area.y + area.h; ++y) {
-            const auto row = bitmap.pixels.begin() + y * bitmap.width + area.x;
-            pixels.insert(pixels.end(), row, row + area.w);
-        }
+    /// The pixels fill the area, row by row.
+    static void upload(SDL_Texture* texture, const SDL_Rect& area, std::vector<Color> pixels,
+                       bool premultiply) {
         if (premultiply)
             engine::premultiply(pixels);
         SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Color)));
@@ -104,8 +102,8 @@ SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, b
     if (!texture.uploaded || !static_cast<Copies*>(texture.uploaded.get())->belongTo(renderer))
         texture.uploaded = std::make_shared<Copies>(renderer, premultiply);
     auto& copies = *static_cast<Copies*>(texture.uploaded.get());
-    for (const Rect& part : texture.repainted)
-        copies.refresh(texture.bitmap, part);
+    for (const Repaint& repaint : texture.repainted)
+        copies.refresh(repaint);
     texture.repainted.clear();
     return copies.get(texture, filter);
 }

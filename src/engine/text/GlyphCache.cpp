@@ -26,6 +26,13 @@ Coverage thicken(const Coverage& thin, int pixels) {
     return thick;
 }
 
+Bitmap whiteWith(const std::vector<std::uint8_t>& ink) {
+    Bitmap page{kPageWidth, kPageHeight, std::vector(ink.size(), kNoInk)};
+    for (std::size_t texel = 0; texel < ink.size(); ++texel)
+        page.pixels[texel].a = ink[texel];
+    return page;
+}
+
 } // namespace
 
 const Glyph& GlyphCache::get(const GlyphKey& key) {
@@ -50,17 +57,25 @@ Glyph GlyphCache::shelve(const Coverage& coverage) {
         return {};
     makeRoomFor(width, height);
 
-    Texture& page = m_pages.back();
+    Page& page = m_pages.back();
     for (int y = 0; y < coverage.height; ++y) {
-        Color* row = &page.bitmap.pixels[(m_shelfY + kMargin + y) * kPageWidth + m_shelfX + kMargin];
-        for (int x = 0; x < coverage.width; ++x)
-            row[x].a = coverage.ink[y * coverage.width + x];
+        const auto row = coverage.ink.begin() + static_cast<std::ptrdiff_t>(y) * coverage.width;
+        std::copy(row, row + coverage.width,
+                  page.ink.begin() + (m_shelfY + kMargin + y) * kPageWidth + m_shelfX + kMargin);
+    }
+    // A page that the canvas has not copied yet is copied whole.
+    if (page.texture.uploaded) {
+        Bitmap painted{width, height, std::vector(static_cast<std::size_t>(width) * height, kNoInk)};
+        for (int y = 0; y < coverage.height; ++y) {
+            for (int x = 0; x < coverage.width; ++x)
+                painted.pixels[(kMargin + y) * width + kMargin + x].a = coverage.ink[y * coverage.width + x];
+        }
+        page.texture.repainted.push_back({m_shelfX, m_shelfY, std::move(painted)});
     }
     const Rect source{m_shelfX, m_shelfY, width, height};
-    page.repainted.push_back(source);
     m_shelfX += width;
     m_shelfHeight = std::max(m_shelfHeight, height);
-    return {&page, source, {coverage.left - kMargin, coverage.top + kMargin - height, width, height}};
+    return {&page.texture, source, {coverage.left - kMargin, coverage.top + kMargin - height, width, height}};
 }
 
 void GlyphCache::makeRoomFor(int width, int height) {
@@ -69,8 +84,10 @@ void GlyphCache::makeRoomFor(int width, int height) {
         m_shelfX = m_shelfHeight = 0;
     }
     if (m_pages.empty() || m_shelfY + height > kPageHeight) {
-        m_pages.push_back(
-            {{kPageWidth, kPageHeight, std::vector(std::size_t{kPageWidth} * kPageHeight, kNoInk)}});
+        Page& page = m_pages.emplace_back();
+        page.ink.resize(std::size_t{kPageWidth} * kPageHeight);
+        page.texture.bitmap = {kPageWidth, kPageHeight, {}};
+        page.texture.reload = [&ink = page.ink] { return whiteWith(ink); };
         m_shelfX = m_shelfY = m_shelfHeight = 0;
     }
 }

@@ -3,8 +3,10 @@
 #include "engine/draw/Texture.h"
 #include "engine/text/Typeface.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <vector>
 
 namespace engine {
 
@@ -43,11 +45,19 @@ public:
     std::size_t pageCount() const { return m_pages.size(); }
 
 private:
+    /// A page keeps only the ink of each texel, a quarter of its pixels, and makes them whole again when the
+    /// canvas needs a new copy.
+    struct Page {
+        Texture texture;
+        std::vector<std::uint8_t> ink;
+    };
+
     Glyph shelve(const Coverage& coverage);
     void makeRoomFor(int width, int height);
 
     std::map<GlyphKey, Glyph> m_glyphs;
-    std::deque<Texture> m_pages;
+    /// Pages stay where they are, so that a page's texture can read its ink.
+    std::deque<Page> m_pages;
     int m_shelfX = 0;
     int m_shelfY = 0;
     int m_shelfHeight = 0;

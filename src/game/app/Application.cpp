@@ -48,7 +48,8 @@ Application::~Application() {
 }
 
 WindowRequest Application::windowRequest() const {
-    return {.title = "Zorp Vale", .colorBits = 8, .depthBits = 24, .stencilBits = 8, .samples = 0};
+    // Everything is drawn in order, so a depth or stencil buffer would only take a frame's worth of memory.
+    return {.title = "Zorp Vale", .colorBits = 8, .depthBits = 0, .stencilBits = 0, .samples = 0};
 }
 
 bool Application::onLaunch() {
