@@ -48,8 +48,7 @@ Application::~Application() {
 }
 
 WindowRequest Application::windowRequest() const {
-    // Everything is drawn in order, so a depth or stencil buffer would only take a frame's worth of memory.
-    return {.title = "Zorp Vale", .colorBits = 8, .depthBits = 0, .stencilBits = 0, .samples = 0};
+    return {.title = "Zorp Vale", .colorBits = 8, .depthBits = 24, .stencilBits = 8, .samples = 0};
 }
 
 bool Application::onLaunch() {
