@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace engine::sdl {
 namespace {
@@ -75,19 +76,26 @@ private:
         constexpr int kStripHeight = 64;
         for (int y = 0; y < bitmap.height; y += kStripHeight) {
             const int height = std::min(kStripHeight, bitmap.height - y);
-            const auto first = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width;
             upload(texture, {0, y, bitmap.width, height},
-                   {first, first + std::ptrdiff_t{height} * bitmap.width}, premultiply);
+                   std::span(bitmap.pixels)
+                       .subspan(static_cast<std::size_t>(y) * bitmap.width,
+                                static_cast<std::size_t>(height) * bitmap.width),
+                   premultiply);
         }
         return texture;
     }
 
-    /// The pixels fill the area, row by row.
-    static void upload(SDL_Texture* texture, const SDL_Rect& area, std::vector<Color> pixels,
+    /// The pixels fill the area, row by row. Only pixels that are to be premultiplied here are copied.
+    static void upload(SDL_Texture* texture, const SDL_Rect& area, std::span<const Color> pixels,
                        bool premultiply) {
-        if (premultiply)
-            engine::premultiply(pixels);
-        SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Color)));
+        const int pitch = area.w * static_cast<int>(sizeof(Color));
+        if (!premultiply) {
+            SDL_UpdateTexture(texture, &area, pixels.data(), pitch);
+            return;
+        }
+        std::vector<Color> premultiplied(pixels.begin(), pixels.end());
+        engine::premultiply(premultiplied);
+        SDL_UpdateTexture(texture, &area, premultiplied.data(), pitch);
     }
 
     std::weak_ptr<SDL_Renderer> m_renderer;
