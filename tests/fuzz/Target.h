@@ -30,6 +30,7 @@ std::unique_ptr<Target> mapTarget();
 std::unique_ptr<Target> layoutTarget();
 std::unique_ptr<Target> answerTarget();
 std::unique_ptr<Target> requestTarget();
+std::unique_ptr<Target> addressTarget();
 
 struct NamedTarget {
     const char* name;
@@ -37,10 +38,11 @@ struct NamedTarget {
 };
 
 inline constexpr NamedTarget kTargets[] = {
-    {"layout", layoutTarget}, {"map", mapTarget},
-    {"answer", answerTarget}, {"request", requestTarget},
-    {"atlas", atlasTarget},   {"animations", animationsTarget},
-    {"sheet", sheetTarget},   {"inventory", inventoryTarget},
+    {"layout", layoutTarget},   {"map", mapTarget},
+    {"answer", answerTarget},   {"request", requestTarget},
+    {"atlas", atlasTarget},     {"animations", animationsTarget},
+    {"sheet", sheetTarget},     {"inventory", inventoryTarget},
+    {"address", addressTarget},
 };
 
 /// What must hold for any input. Its exception is not the kind by which a reader turns an input down.
