@@ -1,6 +1,8 @@
 #include "SceneFixture.h"
 #include "support/BlindCanvas.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -176,6 +178,36 @@ TEST_F(AssetsTest, AnAtlasFrameIsReadFromItsTextAndMustLieInsideTheTexture) {
                     area.height == c.area->height)
             << c.frame;
     }
+}
+
+TEST_F(AssetsTest, APictureDecodedAheadGoesToTheCardBetweenFramesAndIsKeptOnlyIfAskedToBe) {
+    struct Card : BlindCanvas {
+        std::vector<const Texture*> prepared;
+        void prepare(Texture& texture) override { prepared.push_back(&texture); }
+    } card;
+    const auto prepareAll = [&](std::size_t count) {
+        using namespace std::chrono_literals;
+        for (int frame = 0; frame < 500 && card.prepared.size() < count; ++frame) {
+            pictures().prepareNext(card);
+            std::this_thread::sleep_for(2ms);
+        }
+        ASSERT_EQ(card.prepared.size(), count) << "the pictures are decoded and handed over one a frame";
+    };
+    savePng({1, 1, {Color{1, 2, 3}}}, assets.path() / "kept.png");
+    savePng({1, 1, {Color{4, 5, 6}}}, assets.path() / "taken.png");
+    const std::string_view names[] = {"kept.png", "taken.png"};
+    pictures().preload(names);
+    prepareAll(2);
+    pictures().prepareNext(card);
+    EXPECT_EQ(card.prepared.size(), 2u) << "nothing is handed over twice";
+
+    const Texture* kept = pictures().get("kept.png").texture.get();
+    EXPECT_EQ(pictures().get("kept.png").texture.get(), kept);
+    EXPECT_THAT(card.prepared, Contains(kept));
+    const Picture taken = pictures().take("taken.png");
+    EXPECT_THAT(card.prepared, Contains(taken.texture.get()));
+    EXPECT_NE(pictures().take("taken.png").texture, taken.texture) << "a room's own picture is not kept";
+    EXPECT_THAT(files().missing(), IsEmpty());
 }
 
 } // namespace

@@ -50,6 +50,10 @@ public:
                       const std::function<void()>& draw) = 0;
 
     virtual float pixelsPerPoint() const = 0;
+
+    /// Lets the graphics card have its copy of a texture before a frame draws it, so that the frame need not
+    /// wait for it.
+    virtual void prepare(Texture& /*texture*/) {}
 };
 
 } // namespace engine

@@ -221,18 +221,35 @@ void Pictures::parseAnimations(std::string_view plist) {
 const Picture& Pictures::get(std::string_view name) {
     if (const auto found = m_pictures.find(name); found != m_pictures.end())
         return found->second;
+    if (auto prepared = m_prepared.extract(std::string(name)))
+        return m_pictures.insert(std::move(prepared)).position->second;
     return m_pictures.emplace(name, loadFile(name)).first->second;
 }
 
 Picture Pictures::take(std::string_view name) {
     if (const auto found = m_pictures.find(name); found != m_pictures.end())
         return found->second;
+    if (auto prepared = m_prepared.extract(std::string(name)))
+        return std::move(prepared.mapped());
     return loadFile(name);
+}
+
+void Pictures::prepareNext(Canvas& canvas) {
+    using namespace std::chrono_literals;
+    const auto ready = std::ranges::find_if(m_decoding, [](const auto& entry) {
+        return entry.second->valid() && entry.second->wait_for(0s) == std::future_status::ready;
+    });
+    if (ready == m_decoding.end())
+        return;
+    const std::string name = ready->first;
+    Picture picture = loadFile(name);
+    canvas.prepare(*picture.texture);
+    m_prepared.emplace(name, std::move(picture));
 }
 
 void Pictures::preload(std::span<const std::string_view> names) {
     for (const std::string_view name : names) {
-        if (m_pictures.contains(name) || m_decoding.contains(name))
+        if (m_pictures.contains(name) || m_prepared.contains(name) || m_decoding.contains(name))
             continue;
         if (auto file = files().find(name))
             m_decoding.emplace(name,

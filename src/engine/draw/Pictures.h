@@ -53,6 +53,9 @@ public:
     /// Starts to decode these files on another thread, so that `get` and `take` later find them ready.
     /// Unknown names are left for `get` to report.
     void preload(std::span<const std::string_view> names);
+    /// Hands the canvas one picture that has been decoded ahead, if one is ready, so that the frame that
+    /// first shows it need not copy it to the graphics card. Meant for the end of a frame.
+    void prepareNext(Canvas& canvas);
 
     /// Null when there is none, which is not reported: figures are probed for the animations they have.
     std::shared_ptr<const Animation> findAnimation(std::string_view name) const;
@@ -61,6 +64,8 @@ private:
     Picture loadFile(std::string_view name);
 
     StringMap<Picture> m_pictures;
+    /// Decoded ahead and handed to the canvas, but not yet asked for: `get` keeps them, `take` takes them.
+    StringMap<Picture> m_prepared;
     /// Held by pointer so that copies of the pictures can share what is on the way; whichever asks first
     /// takes the pixels, which are not copied.
     StringMap<std::shared_ptr<std::future<Decoded>>> m_decoding;

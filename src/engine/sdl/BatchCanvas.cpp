@@ -144,6 +144,10 @@ void BatchCanvas::drawQuads(Texture& texture, const Transform& transform, std::s
                            samplingOf(texture, blend, filter));
 }
 
+void BatchCanvas::prepare(Texture& texture) {
+    copyEarly(texture, m_renderer, !m_software);
+}
+
 /// The software renderer rounds and blends by rules of its own, so there nothing is left out.
 Sampling BatchCanvas::samplingOf(const Texture& texture, Blend blend, Filter filter) const {
     if (m_software)

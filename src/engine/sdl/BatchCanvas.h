@@ -28,6 +28,7 @@ public:
     void warp(int columns, int rows, const std::function<Vec2(Vec2 corner)>& shift,
               const std::function<void()>& draw) override;
     float pixelsPerPoint() const override { return m_toPixels.a; }
+    void prepare(Texture& texture) override;
 
 private:
     void fitTarget();

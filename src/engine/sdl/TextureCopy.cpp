@@ -6,9 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
+
+SDL_ScaleMode scaleModeOf(Filter filter) {
+    return filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
 
 /// SDL keeps the filter in the texture, and a change would reach back into the draws that it has queued; so
 /// each filter in use has a copy of its own.
@@ -25,13 +30,32 @@ public:
             if (copy.texture)
                 SDL_DestroyTexture(copy.texture);
         }
+        if (m_early)
+            SDL_DestroyTexture(m_early);
     }
 
     bool belongTo(const Renderer& renderer) const { return m_renderer.lock() == renderer; }
 
+    /// Made before a frame draws the texture, with its filter still to be set: no draw that uses it has been
+    /// queued yet, so the first to come may set it. The pixels are kept until then.
+    void makeEarly(Texture& texture) {
+        if (m_early || std::ranges::any_of(m_copies, &Copy::attempted))
+            return;
+        if (texture.premultiplied && !m_premultiply)
+            return;
+        const Bitmap& pixels = pixelsIn(texture);
+        m_early = create(pixels, Filter::Nearest, m_premultiply && !texture.premultiplied);
+        if (m_premultiply && !m_opacity)
+            m_opacity = std::make_unique<OpacityMap>(pixels);
+    }
+
     SDL_Texture* get(Texture& texture, Filter filter) {
         Copy& copy = m_copies[static_cast<std::size_t>(filter)];
-        if (!copy.attempted) {
+        if (!copy.attempted && m_early) {
+            SDL_SetTextureScaleMode(m_early, scaleModeOf(filter));
+            copy = {std::exchange(m_early, nullptr), true};
+            freePixels(texture);
+        } else if (!copy.attempted) {
             // Without premultiplied alpha, the picture is decoded again as it comes.
             if (texture.premultiplied && !m_premultiply)
                 freePixels(texture);
@@ -51,6 +75,8 @@ public:
             if (copy.texture)
                 upload(copy.texture, area, repaint.pixels.pixels, m_premultiply);
         }
+        if (m_early)
+            upload(m_early, area, repaint.pixels.pixels, m_premultiply);
         if (m_opacity)
             m_opacity->repaint(repaint);
     }
@@ -70,8 +96,7 @@ private:
             log::error("cannot draw a picture of {}x{}: {}", bitmap.width, bitmap.height, SDL_GetError());
             return nullptr;
         }
-        SDL_SetTextureScaleMode(texture,
-                                filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(texture, scaleModeOf(filter));
         // In strips, so that a large picture is never in memory a third time.
         constexpr int kStripHeight = 64;
         for (int y = 0; y < bitmap.height; y += kStripHeight) {
@@ -101,15 +126,28 @@ private:
     std::weak_ptr<SDL_Renderer> m_renderer;
     bool m_premultiply;
     std::array<Copy, 2> m_copies;
+    SDL_Texture* m_early = nullptr;
     std::unique_ptr<OpacityMap> m_opacity;
 };
 
 } // namespace
 
-SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, bool premultiply) {
+namespace {
+
+Copies& copiesOf(Texture& texture, const Renderer& renderer, bool premultiply) {
     if (!texture.uploaded || !static_cast<Copies*>(texture.uploaded.get())->belongTo(renderer))
         texture.uploaded = std::make_shared<Copies>(renderer, premultiply);
-    auto& copies = *static_cast<Copies*>(texture.uploaded.get());
+    return *static_cast<Copies*>(texture.uploaded.get());
+}
+
+} // namespace
+
+void copyEarly(Texture& texture, const Renderer& renderer, bool premultiply) {
+    copiesOf(texture, renderer, premultiply).makeEarly(texture);
+}
+
+SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, bool premultiply) {
+    auto& copies = copiesOf(texture, renderer, premultiply);
     for (const Repaint& repaint : texture.repainted)
         copies.refresh(repaint);
     texture.repainted.clear();

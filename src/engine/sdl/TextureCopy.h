@@ -10,6 +10,9 @@ using Renderer = std::shared_ptr<SDL_Renderer>;
 /// The renderer's copy of a texture, brought up to date. It lives in `texture.uploaded`. Null when the
 /// renderer cannot hold it.
 SDL_Texture* copyOf(Texture& texture, const Renderer& renderer, Filter filter, bool premultiply);
+/// Makes the renderer's copy before a frame draws the texture, so that the frame need not; the first frame to
+/// draw it chooses its filter. Nothing when the texture has a copy already.
+void copyEarly(Texture& texture, const Renderer& renderer, bool premultiply);
 
 class OpacityMap;
 /// Where the texture is opaque and where clear, read when its first copy was made and kept up with its

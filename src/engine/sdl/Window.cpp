@@ -121,6 +121,7 @@ private:
     void draw() {
         m_canvas.drawFrame();
         SDL_RenderPresent(m_canvas.renderer());
+        pictures().prepareNext(m_canvas);
     }
 
     void handle(const SDL_Event& event) {
