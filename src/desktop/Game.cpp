@@ -5,6 +5,8 @@
 #include "game/core/Types.h"
 #include "server/LeagueServer.h"
 
+#include <malloc.h>
+
 namespace desktop {
 namespace {
 
@@ -32,10 +34,18 @@ zorp::Settings withServer(zorp::Settings addresses, const server::LeagueServer* 
     return addresses;
 }
 
+/// A picture's pixels are large and short-lived: freed once the graphics card has its copy. Given mappings
+/// of their own, they go back to the system when freed, instead of leaving the heap as large as it ever was.
+bool mapLargeBlocksApart() {
+    constexpr int kLargeBlock = 1 << 20;
+    return mallopt(M_MMAP_THRESHOLD, kLargeBlock) == 1;
+}
+
 } // namespace
 
 Game::Game(const Options& options, std::unique_ptr<engine::Speaker> speaker)
-    : m_runtime({options.assetFolders, options.saveFolder, options.window.value_or(zorp::kDesignSize),
+    : m_largeBlocksApart(mapLargeBlocksApart()),
+      m_runtime({options.assetFolders, options.saveFolder, options.window.value_or(zorp::kDesignSize),
                  std::move(speaker)}),
       m_ownLeague(hostLeague(options)),
       m_application(withServer(options.addresses, m_ownLeague.get())) {

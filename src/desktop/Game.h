@@ -22,6 +22,8 @@ public:
     void step() { m_runtime.step(); }
 
 private:
+    /// Set before anything is allocated for the game.
+    bool m_largeBlocksApart;
     engine::Runtime m_runtime;
     std::unique_ptr<server::LeagueServer> m_ownLeague;
     zorp::Application m_application;
