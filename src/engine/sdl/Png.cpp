@@ -11,14 +11,14 @@ namespace {
 
 constexpr png_uint_32 kMaxSide = 8192;
 
-/// Frees what libpng allocated for an image, whether or not it was read to the end.
-struct ImageReader {
+/// Frees what libpng allocated for an image, however far it got.
+struct PngImage {
     png_image image{.version = PNG_IMAGE_VERSION};
 
-    ImageReader() = default;
-    ImageReader(const ImageReader&) = delete;
-    ImageReader& operator=(const ImageReader&) = delete;
-    ~ImageReader() { png_image_free(&image); }
+    PngImage() = default;
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+    ~PngImage() { png_image_free(&image); }
 };
 
 struct CloseFile {
@@ -28,8 +28,8 @@ struct CloseFile {
 } // namespace
 
 std::optional<Bitmap> decodePng(std::string_view bytes) {
-    ImageReader reader;
-    png_image& image = reader.image;
+    PngImage png;
+    png_image& image = png.image;
     // Only the header is read here, so that a forged size is refused before anything is allocated for it.
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) || image.width > kMaxSide ||
         image.height > kMaxSide)
@@ -46,16 +46,16 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
 
 void savePng(const Bitmap& bitmap, const std::string& file) {
     static_assert(sizeof(Color) == 4, "a pixel is four bytes, red first");
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(bitmap.width),
-                    .height = static_cast<png_uint_32>(bitmap.height),
-                    .format = PNG_FORMAT_RGBA};
+    PngImage png;
+    png_image& image = png.image;
+    image.width = static_cast<png_uint_32>(bitmap.width);
+    image.height = static_cast<png_uint_32>(bitmap.height);
+    image.format = PNG_FORMAT_RGBA;
     const std::unique_ptr<std::FILE, CloseFile> out(std::fopen(file.c_str(), "wb"));
     const bool written =
         out && bitmap.width > 0 && bitmap.height > 0 &&
         bitmap.pixels.size() == std::size_t{image.width} * image.height &&
         png_image_write_to_stdio(&image, out.get(), 0, bitmap.pixels.data(), 0, nullptr) != 0;
-    png_image_free(&image);
     if (!written || std::fflush(out.get()) != 0)
         throw std::runtime_error("cannot write " + file);
 }

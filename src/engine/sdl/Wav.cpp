@@ -245,12 +245,12 @@ std::unique_ptr<MusicStream> openWavStream(const fs::path& file) {
 }
 
 Sound decodeWav(const fs::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    sdl::require(SDL_LoadWAV(file.c_str(), &spec, &bytes, &length), kNoSound);
+    sdl::require(SDL_LoadWAV(file.c_str(), &layout, &bytes, &length), kNoSound);
     const sdl::Handle<Uint8, SDL_FreeWAV> owned(bytes);
-    Conversion conversion(spec.format, spec.channels, spec.freq);
+    Conversion conversion(layout.format, layout.channels, layout.freq);
     if (!conversion.put(bytes, length))
         sdl::fail(kNoSound);
 
