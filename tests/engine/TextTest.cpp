@@ -166,5 +166,64 @@ TEST_F(TextTest, AScaleAnimationReusesGlyphsAndTheCacheStaysBounded) {
     EXPECT_TRUE(screen.capture().pixels == before.pixels);
 }
 
+/// Glyphs of many sizes, as the screens of a long game in Korean ask for them.
+std::vector<Glyph> mixedGlyphs(GlyphCache& cache, int count) {
+    std::vector<Glyph> glyphs;
+    for (int index = 0; index < count; ++index) {
+        const Letter letter = fonts().letter("", U'가' + index, false);
+        const int size = 8 + index * 7 % 40;
+        glyphs.push_back(cache.get({letter.face, letter.code, size, 0, index % 5 == 0 ? 2 : 0}));
+    }
+    return glyphs;
+}
+
+TEST_F(TextTest, GlyphsOfManySizesShareFewPagesAndNeverOverlap) {
+    GlyphCache cache;
+    const std::vector<Glyph> glyphs = mixedGlyphs(cache, 1050);
+    float area = 0;
+    for (const Glyph& glyph : glyphs)
+        area += glyph.source.width * glyph.source.height;
+    const Bitmap& first = glyphs.front().page->bitmap;
+    ASSERT_GT(area, 1.6f * static_cast<float>(first.width * first.height));
+    EXPECT_EQ(cache.pageCount(), 2u) << "they fill more than four fifths of two pages";
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+    };
+    for (std::size_t one = 0; one < glyphs.size(); ++one) {
+        const Rect& place = glyphs[one].source;
+        ASSERT_TRUE(glyphs[one].page);
+        const Bitmap& page = glyphs[one].page->bitmap;
+        ASSERT_TRUE(place.x >= 0 && place.y >= 0 && place.right() <= static_cast<float>(page.width) &&
+                    place.top() <= static_cast<float>(page.height));
+        for (std::size_t other = one + 1; other < glyphs.size(); ++other) {
+            if (glyphs[other].page == glyphs[one].page) {
+                ASSERT_FALSE(overlap(place, glyphs[other].source)) << one << " and " << other;
+            }
+        }
+    }
+}
+
+TEST_F(TextTest, APageWhoseGlyphsLeftTheScreenIsFilledAgainInPlaceOfANewOne) {
+    GlyphCache cache;
+    Typeface* face = fonts().letter("", U'가', false).face;
+    char32_t code = U'가';
+    const auto add = [&] { return cache.get({face, code++, GlyphCache::kMaxGlyphSize, 0, 0}).page; };
+
+    while (cache.pageCount() < 3)
+        add();
+    const Texture* third = add();
+    EXPECT_EQ(cache.pageCount(), 3u) << "while every page is on the screen, the cache grows";
+
+    frames(3);
+    const int generation = cache.generation();
+    cache.markDrawn(third);
+    const Texture* refilled = nullptr;
+    while (cache.generation() == generation && cache.pageCount() == 3)
+        refilled = add();
+    EXPECT_EQ(cache.pageCount(), 3u) << "a page out of sight is filled again";
+    EXPECT_GT(cache.generation(), generation) << "whoever held its glyphs asks again";
+    EXPECT_NE(refilled, third) << "the page on the screen keeps its glyphs";
+}
+
 } // namespace
 } // namespace engine

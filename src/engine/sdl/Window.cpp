@@ -7,6 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -24,6 +28,19 @@ void requireDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error(fmt::format("{}: there is no display", kNoWindow));
+}
+
+/// Pages freed in the middle of the heap go back to the system this many frames after a scene has changed,
+/// when the new one has settled, and at least this often.
+constexpr int kFramesBeforeReturningMemory = 10;
+constexpr int kFramesBetweenReturningMemory = 250;
+
+/// Gives the system back the pages freed in the middle of the heap, which the C library would otherwise keep
+/// until the heap shrinks from its top: what a room or a screen leaves behind.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Size fittedToDisplay(Size size) {
@@ -122,6 +139,14 @@ private:
         m_canvas.drawFrame();
         SDL_RenderPresent(m_canvas.renderer());
         pictures().prepareNext(m_canvas);
+        if (const Scene* shown = director().runningScene(); shown != m_shownScene) {
+            m_shownScene = shown;
+            m_framesToReturningMemory = kFramesBeforeReturningMemory;
+        }
+        if (--m_framesToReturningMemory <= 0) {
+            returnFreedMemory();
+            m_framesToReturningMemory = kFramesBetweenReturningMemory;
+        }
     }
 
     void handle(const SDL_Event& event) {
@@ -167,6 +192,8 @@ private:
     sdl::InputEvents m_inputEvents;
     Clock::time_point m_nextStep;
     bool m_inBackground = false;
+    const Scene* m_shownScene = nullptr;
+    int m_framesToReturningMemory = kFramesBetweenReturningMemory;
 };
 
 Window::Window(App& app, const WindowOptions& options) : m_loop(std::make_unique<Loop>(app, options)) {}

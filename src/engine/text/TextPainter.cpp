@@ -101,6 +101,7 @@ TextPainter::Runs TextPainter::runsOf(const TextLayout& layout, float scale, int
 
 void TextPainter::paint(Canvas& canvas, const Transform& transform, Runs& runs, Color color) {
     for (Run& run : runs) {
+        fonts().glyphs().markDrawn(run.page);
         for (Quad& quad : run.quads)
             quad.color = color;
         canvas.drawQuads(*run.page, transform, run.quads, Blend::Normal, Filter::Smooth);
