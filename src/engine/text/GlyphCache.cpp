@@ -132,22 +132,21 @@ std::optional<GlyphCache::Spot> GlyphCache::lowestSpot(Page& page, int width, in
     return best;
 }
 
-/// Raises the skyline over the glyph just placed there.
+/// Raises the skyline over the glyph just placed there, whose left edge is where a span of it begins.
 void GlyphCache::raiseSkyline(Spot spot, int width, int height) {
     auto& skyline = spot.page->skyline;
     const int right = spot.x + width;
     std::vector<Span> raised;
-    raised.reserve(skyline.size() + 2);
+    raised.reserve(skyline.size() + 1);
     for (const Span& span : skyline) {
         const int end = span.x + span.width;
         if (end <= spot.x || span.x >= right) {
             raised.push_back(span);
             continue;
         }
-        if (span.x < spot.x)
-            raised.push_back({span.x, span.y, spot.x - span.x});
-        if (raised.empty() || raised.back().x + raised.back().width <= spot.x)
+        if (span.x == spot.x)
             raised.push_back({spot.x, spot.y + height, width});
+        // Only the last span that the glyph covers can reach past it.
         if (end > right)
             raised.push_back({right, span.y, end - right});
     }
