@@ -61,21 +61,24 @@ int ServerManager::getDay() const {
 }
 
 int ServerManager::secondsLeftToday() const {
-    const std::tm set = today();
-    const std::time_t sinceSet = m_serverTimeAtSync == kNeverSynced ? 0 : deviceTime() - m_localTimeAtSync;
-    const int setAt = set.tm_hour * kSecondsPerHour + set.tm_min * kSecondsPerMinute + set.tm_sec;
-    // The device's clock may have been put back since.
-    const auto sinceMidnight = (setAt + sinceSet % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+    // The device's clock may have been put back since the clock was set.
+    const auto sinceMidnight = (leagueSeconds() % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
     return kSecondsPerDay - static_cast<int>(sinceMidnight);
 }
 
+std::time_t ServerManager::leagueSeconds() const {
+    if (m_serverTimeAtSync == kNeverSynced)
+        return deviceTime() + kLeagueZone;
+    std::tm synced = m_today;
+    return timegm(&synced) + (deviceTime() - m_localTimeAtSync);
+}
+
 std::tm ServerManager::today() const {
-    return m_serverTimeAtSync == kNeverSynced ? calendarOf(deviceTime() + kLeagueZone) : m_today;
+    return calendarOf(leagueSeconds());
 }
 
 std::tm ServerManager::yesterday() const {
-    return m_serverTimeAtSync == kNeverSynced ? calendarOf(deviceTime() + kLeagueZone - kSecondsPerDay)
-                                              : m_yesterday;
+    return calendarOf(leagueSeconds() - kSecondsPerDay);
 }
 
 } // namespace zorp

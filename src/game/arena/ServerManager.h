@@ -37,7 +37,7 @@ public:
     void onHttpRequestCompleted(const HttpResponse& response);
     /// Seconds since the epoch, in the league's time zone.
     double getCurrentTime() const;
-    /// The day of the month on which the clock was set.
+    /// Today's day of the month, by the running clock.
     int getDay() const;
     /// Until the league's next midnight, whatever the device's time zone.
     int secondsLeftToday() const;
@@ -45,6 +45,8 @@ public:
     bool m_timeReceived = false;
 
 private:
+    /// Seconds since the epoch, moved into the league's time zone: the running clock, as a calendar sees it.
+    std::time_t leagueSeconds() const;
     std::tm today() const;
     std::tm yesterday() const;
 

@@ -40,14 +40,18 @@ TEST_F(ServerClock, TheLeaguesDayIsNineHoursAheadInEveryTimeZone) {
     }
 }
 
-TEST_F(ServerClock, ItRunsOnWithTheDeviceButKeepsItsDay) {
+TEST_F(ServerClock, ItRunsOnWithTheDeviceAndItsDayWithIt) {
     setZone("UTC0");
-    launchWithTime("2019-03-05 20:15:00");
+    launchWithTime("2019-03-31 14:15:00");
     const double synced = leagueClient().getCurrentTime();
-    EXPECT_NEAR(synced, drive::parseTime("2019-03-06T05:15:00Z"), 1);
-    skip(kSecondsPerDay + 10);
-    EXPECT_EQ(leagueClient().getCurrentTime() - synced, kSecondsPerDay + 10);
-    EXPECT_EQ(leagueClient().getDay(), 6);
+    EXPECT_NEAR(synced, drive::parseTime("2019-03-31T23:15:00Z"), 1);
+    EXPECT_EQ(leagueClient().getDay(), 31);
+    skip(75 * 60);
+    EXPECT_EQ(leagueClient().getCurrentTime() - synced, 75 * 60);
+    EXPECT_EQ(std::tuple(leagueClient().getMonth(), leagueClient().getDay()), std::tuple(4, 1));
+    EXPECT_EQ(std::tuple(leagueClient().getYesterdayMonth(), leagueClient().getYesterdayDay()),
+              std::tuple(3, 31));
+    EXPECT_NEAR(leagueClient().secondsLeftToday(), kSecondsPerDay - 30 * 60, 1);
 }
 
 TEST_F(ServerClock, WithoutAGoodAnswerItReadsWhatAnHonestServerWouldHaveSaid) {

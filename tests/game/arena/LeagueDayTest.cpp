@@ -1,0 +1,68 @@
+#include "game/arena/ArenaFixture.h"
+#include "game/arena/ServerProcess.h"
+
+namespace zorp {
+namespace {
+
+/// Against a zorpvale-server of the test's own, at the time of day that the test gives it.
+class LeagueDay : public ArenaFixture {
+protected:
+    void connectAt(const std::string& time) {
+        m_server.setTime(time);
+        connectTo(m_server.url());
+    }
+
+    /// From a new start of the game to play, with the league's result shown if one is due.
+    void startAgain() {
+        restart();
+        startIn(kHome);
+        settle();
+    }
+
+    /// Gems paid by the result now shown, which is then closed; 0 when none is shown.
+    int resultPaid() {
+        if (!isShown("lblGemCount"))
+            return 0;
+        const int paid = toInt(labelText("lblGemCount"));
+        press(kB);
+        EXPECT_TRUE(isFreeToPlay());
+        return paid;
+    }
+
+    TempFolder m_folder;
+    ServerProcess m_server{m_folder.path() / "league.db"};
+};
+
+TEST_F(LeagueDay, AResultWonJustBeforeMidnightPaysOnceHoweverOftenTheGameStarts) {
+    connectAt("2026-03-05T14:50:00Z");
+    startIn(kHome);
+    playRun(2);
+    ASSERT_EQ(labelText("lblYourRank"), "1");
+
+    // The player stays on past the league's midnight, which is 15:00 UTC.
+    m_server.setTime("2026-03-05T15:05:00Z");
+    skip(15 * 60);
+    const int purse = game().getGem();
+    leaveArena();
+    settle();
+    EXPECT_EQ(resultPaid(), 200);
+    for (int start = 0; start < 2; ++start) {
+        startAgain();
+        EXPECT_EQ(resultPaid(), 0) << "start " << start;
+    }
+    EXPECT_EQ(game().getGem(), purse + 200);
+
+    // The next league pays in its turn.
+    m_server.setTime("2026-03-06T09:00:00Z");
+    startAgain();
+    playRun(1);
+    m_server.setTime("2026-03-06T15:01:00Z");
+    startAgain();
+    EXPECT_EQ(resultPaid(), 200);
+    startAgain();
+    EXPECT_EQ(resultPaid(), 0);
+    EXPECT_EQ(game().getGem(), purse + 400);
+}
+
+} // namespace
+} // namespace zorp
