@@ -42,6 +42,8 @@ void ServerManager::onArenaResultCompleted(const HttpResponse& response) {
     if (!rank || !hud)
         return;
     hud->m_leagueResultRank = *rank;
+    // It was the league that finished last when the server answered, however long the result waits.
+    leagueClient().m_resultLeague = leagueClient().getYesterdayDate();
     if (*rank >= 0)
         hud->m_leagueResultPending = true;
 }

@@ -39,7 +39,19 @@ void HudLayer::showLeagueResult() {
     const int gems = kGemsByRank[std::clamp(m_leagueResultRank, 0, kLastRank)];
     changeGemToAnimation(setText(result, "lblGemCount", gems)->need("imgGem"));
     game().addGem(gems);
-    store().setInt(key::kLeagueResultDay, leagueClient().getDay());
+    store().setInt(key::kLeagueResultDay, leagueClient().resultLeague());
+}
+
+int ServerManager::resultLeague() const {
+    return m_resultLeague == kNoDate ? getYesterdayDate() : m_resultLeague;
+}
+
+bool ServerManager::isResultPaid() const {
+    // Older saves kept the day of the month on which a result was shown. Today's stands for the league
+    // that finished last night; any other for none, as it may be a month old.
+    const int stored = store().getInt(key::kLeagueResultDay, kNoDate);
+    const int paid = isDate(stored) ? stored : stored == getDay() ? getYesterdayDate() : kNoDate;
+    return paid == resultLeague();
 }
 
 } // namespace zorp

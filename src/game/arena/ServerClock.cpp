@@ -7,6 +7,7 @@ namespace {
 
 /// The league's day runs from midnight to midnight at UTC+9.
 constexpr std::time_t kLeagueZone = std::time_t{9} * kSecondsPerHour;
+constexpr int kLastDayOfAMonth = 31;
 
 std::time_t deviceTime() {
     return static_cast<std::time_t>(wallClock().now());
@@ -24,6 +25,14 @@ double clockReadingAt(std::time_t utc) {
     std::tm calendar = calendarOf(utc);
     calendar.tm_isdst = 0;
     return static_cast<double>(std::mktime(&calendar) + kLeagueZone);
+}
+
+int dateOf(const std::tm& calendar) {
+    constexpr int kFirstCalendarYear = 1900;
+    constexpr int kMonthShift = 100;
+    constexpr int kYearShift = 10000;
+    return (calendar.tm_year + kFirstCalendarYear) * kYearShift + (calendar.tm_mon + 1) * kMonthShift +
+           calendar.tm_mday;
 }
 
 } // namespace
@@ -58,6 +67,24 @@ double ServerManager::getCurrentTime() const {
 
 int ServerManager::getDay() const {
     return today().tm_mday;
+}
+
+int ServerManager::getDate() const {
+    return dateOf(today());
+}
+
+int ServerManager::getYesterdayDate() const {
+    return dateOf(yesterday());
+}
+
+bool ServerManager::isDate(int stored) {
+    return stored > kLastDayOfAMonth;
+}
+
+int ServerManager::readDate(int stored) const {
+    if (isDate(stored))
+        return stored;
+    return stored == getDay() ? getDate() : kNoDate;
 }
 
 int ServerManager::secondsLeftToday() const {

@@ -39,9 +39,18 @@ public:
     double getCurrentTime() const;
     /// Today's day of the month, by the running clock.
     int getDay() const;
+    /// Today's date as yyyymmdd, by the running clock: how the save keeps a day.
+    int getDate() const;
+    /// The date of the league that finished last, as yyyymmdd.
+    int getYesterdayDate() const;
+    /// A day that the save keeps. Older saves kept the day of the month, which stands for today when it is
+    /// today's, and for no day otherwise.
+    int readDate(int stored) const;
+    static bool isDate(int stored);
     /// Until the league's next midnight, whatever the device's time zone.
     int secondsLeftToday() const;
 
+    static constexpr int kNoDate = -1;
     bool m_timeReceived = false;
 
 private:
@@ -67,10 +76,18 @@ public:
     /// Today's top ten.
     void getArenaRank();
 
+    /// Whether the result that arrived last has been paid already (LeagueRewards.cpp).
+    bool isResultPaid() const;
+    /// The league of the result that arrived last, by its date; the league that finished last when none has.
+    int resultLeague() const;
+
     static void onArenaResultCompleted(const HttpResponse& response);
     static void onSendScoreCompleted(const HttpResponse& response);
     static void onArenaMyRankCompleted(const HttpResponse& response);
     static void onArenaRankCompleted(const HttpResponse& response);
+
+    /// The date of the league whose result arrived last.
+    int m_resultLeague = kNoDate;
 
     // Dormant: nothing in play reaches these (dormant/).
 

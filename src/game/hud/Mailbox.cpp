@@ -15,7 +15,7 @@ void HudLayer::update(float) {
     takeScoreNotFound();
 
     if (m_leagueResultPending && m_leagueResultRank >= 0 && isFreeForAScreen() &&
-        leagueClient().getDay() != store().getInt(key::kLeagueResultDay, -1)) {
+        !leagueClient().isResultPaid()) {
         showLeagueResult();
         m_leagueResultPending = false;
     }

@@ -66,7 +66,8 @@ void countDayWhenAllAreDone() {
     for (int quest = 0; quest < kDailyQuestCount; ++quest)
         if (!isDone(quest))
             return;
-    if (const int today = leagueClient().getDay(); store().getInt(key::kDailyAllDoneDay) != today) {
+    const ServerManager& clock = leagueClient();
+    if (const int today = clock.getDate(); clock.readDate(store().getInt(key::kDailyAllDoneDay)) != today) {
         store().setInt(key::kDailyAllDoneDay, today);
         addToCounter(key::kDailyAllDoneCount);
     }
@@ -143,10 +144,12 @@ void claimReward(Node* button) {
 
 void HelloWorld::resetDailyQuest(bool force) {
     // Everybody in a level band hunts the same monsters on the same day.
-    const int today = leagueClient().getDay();
-    seedRandom(today);
+    const ServerManager& clock = leagueClient();
+    seedRandom(clock.getDay());
 
-    const bool isNewDay = leagueClient().m_timeReceived && store().getInt(key::kDailyDrawDay, -1) != today;
+    const int today = clock.getDate();
+    const bool isNewDay = clock.m_timeReceived &&
+                          clock.readDate(store().getInt(key::kDailyDrawDay, ServerManager::kNoDate)) != today;
     if (!isNewDay && !force)
         return;
     store().setInt(key::kDailyDrawDay, today);

@@ -64,5 +64,46 @@ TEST_F(LeagueDay, AResultWonJustBeforeMidnightPaysOnceHoweverOftenTheGameStarts)
     EXPECT_EQ(game().getGem(), purse + 400);
 }
 
+/// The game's own league, which goes by the clock of the test.
+using LeagueMonths = ArenaFixture;
+
+TEST_F(LeagueMonths, AResultIsPaidOnTheSameDayOfTheNextMonth) {
+    for (const std::string month : {"03", "04"}) {
+        SCOPED_TRACE(month);
+        setClock(fmt::format("2026-{}-04T05:00:00Z", month));
+        restart();
+        startIn(kHome);
+        playRun(1);
+
+        // 1 a.m. on the 5th in the league's time zone.
+        setClock(fmt::format("2026-{}-04T16:00:00Z", month));
+        const int purse = game().getGem();
+        restart();
+        startIn(kHome);
+        settle();
+        ASSERT_TRUE(isShown("lblGemCount"));
+        EXPECT_EQ(game().getGem(), purse + 200);
+        press(kB);
+    }
+}
+
+TEST_F(LeagueMonths, AnOlderSavesDayOfTheMonthBlocksOnlyTheResultOfThatDay) {
+    setClock("2026-03-04T05:00:00Z");
+    restart();
+    startIn(kHome);
+    playRun(1);
+    setClock("2026-03-04T16:00:00Z");
+
+    // Older saves kept the day of the month on which a result was shown: today, the 5th, or another.
+    for (const auto& [stored, shown] : {std::pair{5, false}, {4, true}, {6, true}, {-1, true}}) {
+        store().setInt(key::kLeagueResultDay, stored);
+        restart();
+        startIn(kHome);
+        settle();
+        EXPECT_EQ(isShown("lblGemCount"), shown) << stored;
+    }
+    EXPECT_EQ(store().getInt(key::kLeagueResultDay), 20260304) << "the league is kept by its date";
+}
+
 } // namespace
 } // namespace zorp

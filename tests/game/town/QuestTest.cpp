@@ -167,7 +167,7 @@ TEST_F(QuestTest, DailyQuestsLastTheirDayAndAreRenewedAcrossAMonthsEnd) {
     reopen();
     launch();
     HelloWorld::resetDailyQuest(false);
-    EXPECT_EQ(store().getInt(key::kDailyDrawDay), 31) << "the server has not told the time yet";
+    EXPECT_EQ(store().getInt(key::kDailyDrawDay), 20260331) << "the server has not told the time yet";
 
     reopen();
     startIn("0_1_1");
@@ -177,6 +177,39 @@ TEST_F(QuestTest, DailyQuestsLastTheirDayAndAreRenewedAcrossAMonthsEnd) {
     EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), 4u);
     HelloWorld::resetDailyQuest(true);
     EXPECT_EQ(dailyTargets(), drawn);
+}
+
+TEST_F(QuestTest, TheSameDayOfTheNextMonthIsANewDay) {
+    for (const char* day : {"2026-03-05T03:00:00Z", "2026-04-05T03:00:00Z"}) {
+        SCOPED_TRACE(day);
+        setClock(day);
+        reopen();
+        startWith("");
+        EXPECT_FALSE(store().getBool(key::dailyDone(1)));
+        for (const UnitType type : {UnitType::EvilTree, UnitType::Slime, UnitType::Wolf, UnitType::EyedSlime})
+            HelloWorld::checkDailyQuest(type);
+        openDailyQuests();
+        press(kB, 2);
+    }
+    EXPECT_EQ(store().getInt(key::kDailyAllDoneCount), 2);
+}
+
+TEST_F(QuestTest, AnOlderSavesDayOfTheMonthStandsForTodayOnlyWhenItIsTodays) {
+    setClock("2026-03-05T03:00:00Z");
+    for (const auto& [stored, drawn] : {std::pair{5, false}, {4, true}, {6, true}, {-1, true}}) {
+        store().setInt(key::kDailyDrawDay, stored);
+        store().setBool(key::dailyDone(1), true);
+        reopen();
+        startWith("");
+        EXPECT_EQ(!store().getBool(key::dailyDone(1)), drawn) << stored;
+    }
+    EXPECT_EQ(store().getInt(key::kDailyDrawDay), 20260305);
+
+    store().setInt(key::kDailyAllDoneDay, 5);
+    for (const UnitType type : {UnitType::EvilTree, UnitType::Slime, UnitType::Wolf, UnitType::EyedSlime})
+        HelloWorld::checkDailyQuest(type);
+    openDailyQuests();
+    EXPECT_EQ(store().getInt(key::kDailyAllDoneCount), 0) << "today was counted before the update";
 }
 
 } // namespace
