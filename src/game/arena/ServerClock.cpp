@@ -8,6 +8,8 @@ namespace {
 /// The league's day runs from midnight to midnight at UTC+9.
 constexpr std::time_t kLeagueZone = std::time_t{9} * kSecondsPerHour;
 constexpr int kLastDayOfAMonth = 31;
+/// While the server has not told the time, it is asked again this long after each failed answer.
+constexpr std::time_t kTimeRetrySeconds = 10;
 
 std::time_t deviceTime() {
     return static_cast<std::time_t>(wallClock().now());
@@ -39,10 +41,13 @@ int dateOf(const std::tm& calendar) {
 
 void ServerManager::getHttpTime() {
     m_timeReceived = false;
+    m_timeAsked = true;
     send(HttpMethod::Get, "/time", {}, handledBy(&ServerManager::onHttpRequestCompleted));
 }
 
 void ServerManager::onHttpRequestCompleted(const HttpResponse& response) {
+    m_timeAsked = false;
+    m_timeAnsweredAt = deviceTime();
     log::info("time complete request http");
     if (!response.succeeded)
         return log::warning("The league server did not tell the time: {}", response.error);
@@ -57,6 +62,15 @@ void ServerManager::onHttpRequestCompleted(const HttpResponse& response) {
     m_yesterday = calendarOf(*utc + kLeagueZone - kSecondsPerDay);
     m_localTimeAtSync = deviceTime();
     m_timeReceived = true;
+}
+
+void ServerManager::askAgainForTheTime() {
+    // A device clock that was put back asks at once, not after the time that it went back by.
+    const std::time_t sinceAnswer = deviceTime() - m_timeAnsweredAt;
+    if (m_timeReceived || m_timeAsked || (sinceAnswer >= 0 && sinceAnswer < kTimeRetrySeconds))
+        return;
+    log::info("asking the league server for the time again");
+    getHttpTime();
 }
 
 double ServerManager::getCurrentTime() const {

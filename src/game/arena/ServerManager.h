@@ -35,6 +35,8 @@ public:
 
     void getHttpTime();
     void onHttpRequestCompleted(const HttpResponse& response);
+    /// Asks for the time again while it has not arrived, once in a while; called every second.
+    void askAgainForTheTime();
     /// Seconds since the epoch, in the league's time zone.
     double getCurrentTime() const;
     /// Today's day of the month, by the running clock.
@@ -64,6 +66,8 @@ private:
     std::time_t m_localTimeAtSync = 0;
     std::tm m_today{};
     std::tm m_yesterday{};
+    bool m_timeAsked = false;
+    std::time_t m_timeAnsweredAt = 0;
 
 public:
     // The league (LeagueRequests.cpp)

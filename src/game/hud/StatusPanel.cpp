@@ -68,6 +68,8 @@ void HudLayer::addStatusPanel() {
 }
 
 void HudLayer::oneSecUpdate(float) {
+    // Every scene has a HUD, and nothing else of the game ticks in all of them.
+    leagueClient().askAgainForTheTime();
     auto* timeLeft = m_hudRoot->need<Text>("lblInsuranceTimeLeft");
     bool shown = false;
     if (const std::string end = store().getString(key::kInsuranceEnd); !end.empty()) {
