@@ -12,6 +12,10 @@ constexpr int kLongRopeTag = 7;
 constexpr float kToastSeconds = 2;
 /// The bottom right corner of the "B to close" badge, on a screen.
 constexpr Vec2 kCloseBadgeCorner{686, 660};
+/// Where a toast comes to rest, in the design area: above the console's lip, under the bottom rope of every
+/// screen's panel and between the "B to close" badge and its mirror image, so that it covers no other text.
+constexpr Rect kToastStrip{205, 634, 340, 70};
+constexpr float kToastRise = 80;
 
 Movable* replaceBySpinning(Node* icon, const std::string& currency, float scale) {
     Movable* spinning = Movable::createMovable(PickupType::Coin, 0, 0, currency + "0.png");
@@ -34,11 +38,13 @@ void HudLayer::showInstanceMessage(std::string_view text, float seconds) {
     label->setBold(true);
     label->setOutline(kBlack, 10);
     label->setAnchor({0.5f, 0});
-    label->setPosition({m_winSize.width / 2, m_winSize.height - kGameViewHeight + 50 - label->height() / 2});
-    label->setArea({(kDesignSize.width - 100) / label->scale(), 300});
+    // It rises from behind the console's frame.
+    label->setPosition(designOrigin() + Vec2{kToastStrip.centre().x, kToastStrip.y - kToastRise});
+    label->setArea({kToastStrip.width / label->scale(), kToastStrip.height / label->scale()});
     label->setShrinkToFit(true);
     label->setAlignment(Align::Centre, VerticalAlign::Bottom);
-    label->runAction(sequence(moveBy(0.3f, {0, 80}), delay(seconds), moveBy(0.3f, {0, -80}), removeSelf()));
+    label->runAction(sequence(moveBy(0.3f, {0, kToastRise}), delay(seconds), moveBy(0.3f, {0, -kToastRise}),
+                              removeSelf()));
 }
 
 void HudLayer::toast(std::string_view key) {

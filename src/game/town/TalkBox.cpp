@@ -23,9 +23,15 @@ Vec2 aboveHead(const Node* character) {
     return character ? Vec2{character->x(), character->boundingBox().top() + kGap} : Vec2{0, kGap};
 }
 
-/// The console's window between the two black bars, less room for the tail and the hint.
-Rect readableArea(Size window) {
-    return {window.centre() + Vec2{-339, 73}, Size{678, 481}};
+/// The console's window between the two black bars, less room for the tail and the hint; while an event's
+/// answers are up, only the part above them.
+Rect readableArea(Size window, const Node* answers) {
+    const Rect between{window.centre() + Vec2{-339, 73}, Size{678, 481}};
+    if (!answers)
+        return between;
+    constexpr float kRoomBelow = 60;
+    const float bottom = answers->screenBox().top() + kRoomBelow;
+    return {between.x, bottom, between.width, between.top() - bottom};
 }
 
 /// The shortest move that takes a box into an area.
@@ -101,7 +107,7 @@ void HelloWorld::keepTalkBoxInView() {
         lastPush = measure(node->boundingBox());
         node->setPosition(node->position() + lastPush);
     };
-    const Rect view = toScreen().inverse().apply(readableArea(m_winSize));
+    const Rect view = toScreen().inverse().apply(readableArea(m_winSize, game().getHudLayer()->m_talkBox));
     push(m_talkBox, m_talkBoxPush, [&](const Rect& box) { return pushInto(box, view); });
 
     constexpr float kCorner = 3;

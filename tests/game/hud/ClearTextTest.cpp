@@ -1,0 +1,249 @@
+#include "game/core/GameManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/Progress.h"
+#include "game/core/SaveKeys.h"
+#include "game/hud/HudLayer.h"
+#include "game/stage/HelloWorld.h"
+#include "support/GameTest.h"
+
+namespace zorp {
+namespace {
+
+/// Edges that only touch are not an overlap.
+constexpr float kTouching = 0.5f;
+/// The drawn edge of a frame.
+constexpr float kBorder = 12;
+
+struct Piece {
+    const Node* node = nullptr;
+    /// What the piece is drawn with: the open screen, the toast, the talk box or the answers.
+    const Node* layer = nullptr;
+    Rect box;
+};
+
+Rect inner(const Piece& frame) {
+    return frame.box.inset(kBorder, kBorder);
+}
+
+std::string pictureOf(const Node* node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+        return sprite->picture().name;
+    if (const auto* image = dynamic_cast<const ImageView*>(node))
+        return image->picture().name;
+    return {};
+}
+
+std::string describe(const Piece& piece) {
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    std::string text = label ? label->text() : pictureOf(piece.node);
+    std::ranges::replace(text, '\n', '|');
+    return fmt::format("{} \"{}\" at ({}, {}, {} x {})", piece.node->name(), text, piece.box.x, piece.box.y,
+                       piece.box.width, piece.box.height);
+}
+
+bool isAncestor(const Node* older, const Node* node) {
+    for (const Node* up = node->parent(); up; up = up->parent()) {
+        if (up == older)
+            return true;
+    }
+    return false;
+}
+
+bool isSeen(const Node* node) {
+    for (const Node* up = node; up; up = up->parent()) {
+        if (!up->isVisible() || up->opacity() == 0)
+            return false;
+    }
+    return true;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.inset(kTouching, kTouching).intersects(b.inset(kTouching, kTouching));
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
+/// Every screen and dialog, in both languages: no text lies on a frame's edge, a rope, the B badge or
+/// another text.
+class ClearTextTest : public GameTest, public testing::WithParamInterface<Language> {
+protected:
+    static HudLayer& hud() { return *game().getHudLayer(); }
+    static HelloWorld& world() { return *game().getWorld(); }
+
+    void start() {
+        store().setInt(key::kLanguage, toInt(GetParam()));
+        store().setInt(key::kReviewState, -1);
+        store().setInt(key::kCoins, 128450);
+        store().setInt(key::kGems, 1250);
+        store().setInt(key::heroExp(0), 12);
+        store().setString(key::inventory("main"),
+                          "0,halberd,1,0,halberd,1,1,potionHP,12,1,wood,23,0,ironHelmet,1,1,stone,50");
+        markQuestDone(story::kAlchemist);
+        writeRoom("0_1_1", R"(
+            .......
+            ...@...
+            .......
+            .......)");
+        startIn("0_1_1");
+    }
+
+    void closeAll() {
+        if (world().m_talkBox)
+            hud().endEvent();
+        for (int tries = 0; tries < 8 && !hud().m_popupStack.empty(); ++tries) {
+            press(kB);
+            wait(1.2);
+        }
+        wait(3);
+    }
+
+    /// What the player sees on top: the open screen, a toast, the talk box and the answers.
+    static std::vector<const Node*> layers() {
+        std::vector<const Node*> found;
+        const Node* candidates[] = {hud().m_currentPopup, hud().childByTag<Node>(77), hud().m_talkBox,
+                                    world().m_talkBox};
+        for (const Node* layer : candidates) {
+            if (layer && isSeen(layer))
+                found.push_back(layer);
+        }
+        return found;
+    }
+
+    void inspect(const std::string& screen) {
+        shot(fmt::format("{}-{}", GetParam() == Language::Korean ? "ko" : "en", screen));
+        std::vector<Piece> texts, marks, frames, covers;
+        for (const Node* layer : layers()) {
+            for (Node* node : findAll(const_cast<Node*>(layer))) {
+                if (!isSeen(node))
+                    continue;
+                const Piece piece{node, layer, node->screenBox()};
+                const auto* label = dynamic_cast<const Label*>(node);
+                const std::string picture = pictureOf(node);
+                if (label && label->text().find_first_not_of(" \n") != std::string::npos)
+                    texts.push_back(piece);
+                else if (picture == "ropeParticle.png" || node->name() == "sptBToClose")
+                    marks.push_back(piece);
+                if (node->name() == "imgBack" || picture == "talkBoxFrame.png" || node == hud().m_talkBox)
+                    frames.push_back(piece);
+                else if (dynamic_cast<const ImageView*>(node) && node->parent() == layer)
+                    covers.push_back(piece);
+            }
+        }
+        // The panel and its rope lie under everything else of its screen, such as a banner over the rope.
+        std::erase_if(marks, [&](const Piece& mark) {
+            return std::ranges::any_of(covers,
+                                       [&](const Piece& cover) { return within(mark.box, cover.box); });
+        });
+        for (const Piece& mark : marks) {
+            for (const Piece& frame : frames) {
+                if (frame.layer == mark.layer && mark.node->name() == "sptBToClose") {
+                    EXPECT_TRUE(within(mark.box, inner(frame)) || !overlap(mark.box, frame.box))
+                        << screen << ": the badge on the edge of " << describe(frame);
+                }
+            }
+        }
+        for (auto text = texts.begin(); text != texts.end(); ++text) {
+            for (auto other = std::next(text); other != texts.end(); ++other) {
+                if (!isAncestor(text->node, other->node) && !isAncestor(other->node, text->node)) {
+                    EXPECT_FALSE(overlap(text->box, other->box))
+                        << screen << ": " << describe(*text) << " on " << describe(*other);
+                }
+            }
+            for (const Piece& mark : marks)
+                EXPECT_FALSE(overlap(text->box, mark.box))
+                    << screen << ": " << describe(*text) << " on " << describe(mark);
+            const bool onCover =
+                std::ranges::any_of(covers, [&](const Piece& cover) { return within(text->box, cover.box); });
+            for (const Piece& frame : frames) {
+                const bool clear =
+                    frame.layer == text->layer
+                        ? onCover || within(text->box, inner(frame)) || !overlap(text->box, frame.box)
+                        : !overlap(text->box, frame.box) || isAncestor(frame.node, text->node);
+                EXPECT_TRUE(clear) << screen << ": " << describe(*text) << " on the edge of "
+                                   << describe(frame);
+            }
+        }
+    }
+};
+
+TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
+    start();
+    const auto menu = [this] {
+        hud().showMenus();
+        wait(0.5);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> screens = {
+        {"menu without a quest", [&] { menu(), press(kA); }},
+        {"map", [&] { menu(), hud().showMap(); }},
+        {"settings", [&] { menu(), hud().showSetting(); }},
+        {"reset", [&] { menu(), hud().onResetClick(); }},
+        {"review", [&] { hud().showAskReview(); }},
+        {"quest log",
+         [&] {
+             store().setInt(key::kCurrentQuest, 1);
+             menu(), hud().showQuest();
+         }},
+        {"daily quests", [&] { menu(), hud().showDailyQuest(); }},
+        {"hub", [&] { menu(), hud().showCashShop(); }},
+        {"coins", [&] { menu(), hud().showCashShop(), hud().showCoinShop(); }},
+        {"potions", [&] { menu(), hud().showCashShop(), hud().showPotionShop(); }},
+        {"pets", [&] { menu(), hud().showCashShop(), hud().showPetShop(); }},
+        {"insurance", [&] { hud().showPeterInsuranceShop(); }},
+        {"bag", [&] { hud().showInventory(); }},
+        {"bag actions", [&] { hud().showInventory(), wait(3), press(kA); }},
+        {"smith", [&] { hud().showShopLayer("smith"); }},
+        {"purchase", [&] { hud().showShopLayer("smith"), wait(3), press(kA); }},
+        {"weapon picker", [&] { hud().showAlchyShop(), wait(0.5), press(kA); }},
+        {"alchemist",
+         [&] {
+             hud().showAlchyShop();
+             for (const Key key : {kA, kA, Key::Right, kA, kA})
+                 wait(0.5), press(key);
+         }},
+        {"combining", [&] { press(kA); }},
+        {"exchange", [&] { hud().showSAMShop(); }},
+        {"exchange choice", [&] { hud().showSAMShop(), wait(0.5), press(kA); }},
+        {"clinic", [&] { hud().showDoctorShop(); }},
+        {"arena",
+         [&] {
+             hud().showArena();
+             wait(1);
+             hud().m_arenaTopNames = {"Zoë", "Ann"};
+             hud().m_arenaTopScores = {12, 3};
+             hud().m_arenaTopWeapons = {0, 1};
+             hud().m_arenaTopListReady = true;
+         }},
+        {"league prizes", [&] { hud().showArena(), wait(1), hud().showArenaInfo(); }},
+        {"league result",
+         [&] {
+             hud().m_leagueResultRank = 2;
+             hud().showLeagueResult();
+         }},
+        {"travel offer", [&] { hud().showQuestDoneAlert(); }},
+        {"answers after a skip",
+         [&] {
+             world().m_currentNpc = world().addNPC(world().m_player->position() + Vec2{0, -40}, "fairy");
+             world().m_eventRunning = true;
+             hud().showEvent(1, true);
+             wait(1);
+             press(kB);
+         }},
+    };
+    for (const auto& [name, open] : screens) {
+        if (name != "combining")
+            closeAll();
+        open();
+        wait(1);
+        inspect(name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ClearTextTest, testing::Values(Language::English, Language::Korean),
+                         [](const auto& test) {
+                             return test.param == Language::Korean ? "Korean" : "English";
+                         });
+
+} // namespace
+} // namespace zorp
