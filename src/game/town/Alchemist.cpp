@@ -60,7 +60,7 @@ void showFee(Node* room, int fee, bool visible) {
     Node* title = room->need("lblFeeTitle");
     Node* amount = setText(room, "lblFee", fee);
     Node* coin = room->need("sptCoinFee");
-    GameManager::alignToCenter(amount, coin, 15, title->x(), 0);
+    GameManager::alignToCenter(coin, amount, 15, title->x(), 0);
     for (Node* part : {title, amount, coin})
         part->setVisible(visible);
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr float kTouching = 0.5f;
 /// The drawn edge of a frame.
 constexpr float kBorder = 12;
+/// A coin this close to the end of a text is read with it.
+constexpr float kBesideGap = 30;
 
 struct Piece {
     const Node* node = nullptr;
@@ -113,7 +115,7 @@ protected:
 
     void inspect(const std::string& screen) {
         shot(fmt::format("{}-{}", GetParam() == Language::Korean ? "ko" : "en", screen));
-        std::vector<Piece> texts, marks, frames, covers;
+        std::vector<Piece> texts, marks, frames, covers, coins;
         for (const Node* layer : layers()) {
             for (Node* node : findAll(const_cast<Node*>(layer))) {
                 if (!isSeen(node))
@@ -125,6 +127,8 @@ protected:
                     texts.push_back(piece);
                 else if (picture == "ropeParticle.png" || node->name() == "sptBToClose")
                     marks.push_back(piece);
+                else if (node->name().starts_with("sptCoin"))
+                    coins.push_back(piece);
                 if (node->name() == "imgBack" || picture == "talkBoxFrame.png" || node == hud().m_talkBox)
                     frames.push_back(piece);
                 else if (dynamic_cast<const ImageView*>(node) && node->parent() == layer)
@@ -142,6 +146,19 @@ protected:
                     EXPECT_TRUE(within(mark.box, inner(frame)) || !overlap(mark.box, frame.box))
                         << screen << ": the badge on the edge of " << describe(frame);
                 }
+            }
+        }
+        // Every amount of coins is written with the coin in front.
+        for (const Piece& coin : coins) {
+            for (const Piece& text : texts) {
+                const float gap = coin.box.x - text.box.right();
+                const bool besideIt =
+                    text.box.y < coin.box.centre().y && coin.box.centre().y < text.box.top();
+                const std::string& written = dynamic_cast<const Label*>(text.node)->text();
+                const bool isAmount = written.find_first_not_of("0123456789") == std::string::npos;
+                EXPECT_FALSE(text.layer == coin.layer && isAmount && besideIt && gap >= -kTouching &&
+                             gap < kBesideGap)
+                    << screen << ": the coin after " << describe(text);
             }
         }
         for (auto text = texts.begin(); text != texts.end(); ++text) {
