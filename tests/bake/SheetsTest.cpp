@@ -122,6 +122,8 @@ TEST(Sheets, AMistakeStopsTheBakeAtItsLine) {
         {"names.txt", "yeti|a", "yeti|\"a\"", "names.txt:2: a sheet cannot hold a straight double quote"},
         {"names.txt", "yeti|a", "yeti|\U0001F600", "names.txt:2: the game's fonts lack U+1F600"},
         {"names.txt", "yeti|a", "yeti|\xB5", "names.txt:2: this is not UTF-8"},
+        {"names.txt", "yeti|a|가", "yeti|a|A: 가", "names.txt:2: a button is hinted as"},
+        {"names.txt", "yeti|a", "yeti|Now (B: back)", "names.txt:2: a button is hinted as"},
         {"script.txt", "credit0", "slime", "script.txt:16: \"slime\" is already at"},
         {"script.txt", "cue 1", "cue 2", "script.txt:3: the line that follows is number 1"},
         {"script.txt", "Hi", "2 > 1", "script.txt:4: the game would take \">\""},
@@ -133,6 +135,10 @@ TEST(Sheets, AMistakeStopsTheBakeAtItsLine) {
         text.replace(text.find(mistake.from), mistake.from.size(), mistake.to);
         EXPECT_THAT([&] { check(files); }, testing::ThrowsMessage<Mistake>(HasSubstr(mistake.message)));
     }
+}
+
+TEST(Sheets, TheGamesOwnTextsPassTheirChecks) {
+    EXPECT_NO_THROW(checkTexts(readStory(ZORP_CONTENT_DIR "/story")));
 }
 
 TEST(Sheets, AStagedLineCannotLoseItsWordsUnnoticed) {

@@ -68,6 +68,16 @@ void checkScript(const SheetRow& event, const Story& story) {
                                            staged.line));
 }
 
+/// The game's own hints name a button as "A.Yes" does; "A:" would be a second way of writing them.
+bool hasColonHint(std::string_view text) {
+    for (const std::string_view button : {"A:", "B:", "SELECT:", "START:"}) {
+        for (std::size_t at = text.find(button); at != std::string_view::npos; at = text.find(button, at + 1))
+            if (at == 0 || text[at - 1] == ' ' || text[at - 1] == '(')
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void checkTexts(const Story& story) {
@@ -75,6 +85,8 @@ void checkTexts(const Story& story) {
         for (const char* mark : {"%d", "(yell)", "shyface"})
             if (contains(text.english, mark) != contains(text.korean, mark))
                 text.line.fail(fmt::format("only one language has \"{}\"", mark));
+        if (hasColonHint(text.english) || hasColonHint(text.korean))
+            text.line.fail("a button is hinted as \"A.Yes\" is, with a full stop");
         for (const char32_t character : charactersOf(text.line, text.english + text.korean))
             if (!canLetter(character))
                 text.line.fail(fmt::format("the game's fonts lack U+{:04X}", std::uint32_t(character)));
