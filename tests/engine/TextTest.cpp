@@ -113,6 +113,26 @@ TEST_F(TextTest, ACharacterThatTheFontLacksComesFromTheFallback) {
     EXPECT_NE(letters[0].letter.face, letters[1].letter.face);
 }
 
+TEST_F(TextTest, ALetterOfTheFallbackStandsOnTheLineAndOneThatNoFontHasShowsAMark) {
+    constexpr float kSize = 40;
+    const auto inkBottoms = [&](std::string_view text) {
+        std::vector<float> bottoms;
+        for (const auto& [letter, pen] : layOut(text, {.fontSize = kSize}).letters) {
+            const Coverage ink = letter.face->rasterise(letter.code, static_cast<int>(kSize), 0);
+            EXPECT_FALSE(ink.ink.empty()) << static_cast<std::uint32_t>(letter.code);
+            bottoms.push_back(pen.y + static_cast<float>(ink.top - ink.height));
+        }
+        return bottoms;
+    };
+    // Each ends in a letter from elsewhere, after one of the font's own that stands on the line.
+    for (const std::string_view text : {"Zoë", "Zo😀", "Caé"}) {
+        const std::vector<float> bottoms = inkBottoms(text);
+        ASSERT_EQ(bottoms.size(), 3u) << text;
+        EXPECT_NEAR(bottoms[2], bottoms[1], 1) << text;
+    }
+    EXPECT_GT(widthOf("Zo😀"), widthOf("Zo"));
+}
+
 TEST_F(TextTest, ALabelIsAsCrispScaledAsAtItsOwnSize) {
     Offscreen screen;
     auto* plain = scene->add<Label>("Hill 언덕", "", 25.6f);

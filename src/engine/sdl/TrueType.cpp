@@ -105,13 +105,16 @@ public:
         m_pen = open(file, kMeasuringSize);
         if (!m_ruler || !m_pen)
             return false;
-        m_capHeight = toEms(metricsOf(m_ruler.get(), U'H').top);
+        const Metrics capital = metricsOf(m_ruler.get(), U'H');
+        m_capHeight = toEms(capital.top);
+        m_footing = toEms(capital.bottom);
         const Metrics comma = metricsOf(m_ruler.get(), U',');
         m_hasStubbyComma = toEms(comma.top - comma.bottom) < kShortestComma;
         return true;
     }
 
     float capHeight() const override { return m_capHeight; }
+    float footing() const override { return m_footing; }
 
     std::optional<float> advance(char32_t code) override {
         const auto [entry, isNew] = m_advances.try_emplace(code);
@@ -186,6 +189,7 @@ private:
     FaceHandle m_ruler;
     FaceHandle m_pen;
     float m_capHeight = 0;
+    float m_footing = 0;
     bool m_hasStubbyComma = false;
     std::unordered_map<char32_t, std::optional<float>> m_advances;
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr float kEmboldening = 1.0f / 16;
 /// Slight, as heavier strokes would close the gaps of a Hangul syllable.
 constexpr float kBolding = 1.0f / 40;
+/// Drawn for a character that no face has, so that it does not vanish unseen.
+constexpr char32_t kReplacementMark = U'\uFFFD';
 
 } // namespace
 
@@ -19,14 +21,25 @@ void Fonts::alias(std::string name, FontSource source) {
 }
 
 Letter Fonts::letter(std::string_view font, char32_t code, bool bold) {
-    for (const FontSource* source : {&sourceOf(font), &std::as_const(m_fallback)}) {
+    if (auto found = find(font, code, bold))
+        return *found;
+    if (auto mark = find(font, kReplacementMark, bold))
+        return *mark;
+    return find(font, U'?', bold).value_or(Letter{nullptr, code});
+}
+
+std::optional<Letter> Fonts::find(std::string_view font, char32_t code, bool bold) {
+    const FontSource& own = sourceOf(font);
+    const Typeface* ownFace = open(own);
+    for (const FontSource* source : {&own, &std::as_const(m_fallback)}) {
         Typeface* face = open(*source);
         if (const auto advance = face ? face->advance(code) : std::nullopt) {
             const float thickening = source->embolden ? kEmboldening : bold ? kBolding : 0;
-            return {face, code, *advance + thickening, thickening};
+            const float rise = ownFace && face != ownFace ? ownFace->footing() - face->footing() : 0;
+            return Letter{face, code, *advance + thickening, thickening, rise};
         }
     }
-    return {nullptr, code};
+    return std::nullopt;
 }
 
 float Fonts::capHeight(std::string_view font) {

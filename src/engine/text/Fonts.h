@@ -13,12 +13,15 @@ struct FontSource {
 
 /// A character and the face that draws it.
 struct Letter {
-    /// Null when no face has the character.
+    /// Null only for a line break.
     Typeface* face = nullptr;
+    /// The replacement mark when no face has the character.
     char32_t code = 0;
     /// In ems, like the thickening, which it includes.
     float advance = 0;
     float thickening = 0;
+    /// How far up the glyph goes from the pen, so that a fallback's letter stands where the font's own do.
+    float rise = 0;
 };
 
 /// Resolves the font names of labels to font files, which are opened when first needed.
@@ -30,6 +33,7 @@ public:
     /// For the characters that a font lacks.
     void setFallback(FontSource source) { m_fallback = std::move(source); }
 
+    /// From the font, else from the fallback, else the replacement mark of either.
     Letter letter(std::string_view font, char32_t code, bool bold);
     /// In ems.
     float capHeight(std::string_view font);
@@ -38,6 +42,7 @@ public:
 
 private:
     const FontSource& sourceOf(std::string_view font) const;
+    std::optional<Letter> find(std::string_view font, char32_t code, bool bold);
     Typeface* open(const FontSource& source);
 
     StringMap<FontSource> m_aliases;

@@ -123,7 +123,7 @@ TextLayout layOut(std::string_view text, const TextStyle& style) {
         float x = (size.width - widthOf(line) * fontSize) * shareOf(style.align);
         for (const Letter& letter : line) {
             if (letter.face && !isBlank(letter))
-                layout.letters.push_back({letter, {x, baseline}});
+                layout.letters.push_back({letter, {x, baseline + letter.rise * fontSize}});
             x += letter.advance * fontSize;
         }
         baseline -= lineHeight;

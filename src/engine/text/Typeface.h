@@ -27,6 +27,8 @@ public:
     static std::unique_ptr<Typeface> open(const std::filesystem::path& file);
 
     virtual float capHeight() const = 0;
+    /// Where the face's capitals stand, up from the line that its pen follows. Most faces stand them on it.
+    virtual float footing() const = 0;
     /// Nothing for a character that the face cannot draw.
     virtual std::optional<float> advance(char32_t code) = 0;
     /// With an outline, the band of that many pixels on either side of the glyph's edge.

@@ -227,7 +227,7 @@ TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
          [&] {
              hud().showArena();
              wait(1);
-             hud().m_arenaTopNames = {"Zoë", "Ann"};
+             hud().m_arenaTopNames = {"Zoë", "Kai😀"};
              hud().m_arenaTopScores = {12, 3};
              hud().m_arenaTopWeapons = {0, 1};
              hud().m_arenaTopListReady = true;
