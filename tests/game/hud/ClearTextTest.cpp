@@ -1,3 +1,4 @@
+#include "game/arena/Colosseum.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Progress.h"
@@ -246,6 +247,16 @@ TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
              hud().showEvent(1, true);
              wait(1);
              press(kB);
+         }},
+        {"travel", [&] { hud().showQuestDoneAlert(), wait(0.5), press(kA), wait(1.5); }},
+        {"death", [&] { wait(6), hud().showDeadPopup(); }},
+        {"arena result",
+         [&] {
+             wait(12);
+             game().m_nextGameMode = GameMode::Arena;
+             hud().showBIAndReplaceScene();
+             wait(kCurtainSeconds);
+             world().m_colosseum->showColosseumResult();
          }},
     };
     for (const auto& [name, open] : screens) {
