@@ -71,8 +71,12 @@ Run watch(std::vector<std::string> command, const std::function<bool(const Frame
 
 Run tour(const char* language) {
     const TempFolder save;
-    Run run = watch(command(ZORP_TOUR_PROGRAM, save, language),
-                    [](const Frames& frames) { return frames.back().kind == "end"; });
+    // With the pages that a player's build may have, the village asks for a review and the menu offers the
+    // community, as they would then.
+    std::vector<std::string> tourCommand = command(ZORP_TOUR_PROGRAM, save, language);
+    tourCommand.insert(tourCommand.end(), {"--store-url", "https://zorpvale.example/store", "--community-url",
+                                           "https://zorpvale.example/community"});
+    Run run = watch(std::move(tourCommand), [](const Frames& frames) { return frames.back().kind == "end"; });
     for (Frame& frame : run.frames)
         frame.name += fmt::format(", {}", language);
     return run;

@@ -33,9 +33,9 @@ constexpr MenuRow kMenu[] = {
 constexpr int kEntryCount = std::ssize(kMenu);
 
 bool isOffered(MainMenuEntry entry) {
-    // The community writes in Korean.
+    // The community writes in Korean, and without its page's address the entry would lead nowhere.
     if (entry == MainMenuEntry::Cafe)
-        return languages().getLanguageType() == Language::Korean;
+        return languages().getLanguageType() == Language::Korean && !game().m_settings.communityUrl.empty();
     return entry != MainMenuEntry::Load;
 }
 

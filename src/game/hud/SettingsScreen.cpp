@@ -45,6 +45,11 @@ void HudLayer::showSetting() {
         screen->need<Button>(row.button)->onClick(act);
     }
     showSwitches(screen);
+
+    // Without a store page the review would lead nowhere.
+    if (game().m_settings.storeUrl.empty())
+        for (const std::string_view entry : {"btnReview", "lblReview", "imgRow2"})
+            screen->need(entry)->setVisible(false);
 }
 
 void HudLayer::selectSettingItem(Node* entry) {

@@ -34,8 +34,11 @@ std::string obstacleName(Cell cell) {
     return fmt::format("deco_{}_{}", cell.x, cell.y);
 }
 
-/// The saved state counts visits down to the next question; a negative one means never again.
+/// The saved state counts visits down to the next question; a negative one means never again. Without a store
+/// page there is nowhere to review the game, so nothing is asked or counted.
 void askForReviewWhenDue() {
+    if (game().m_settings.storeUrl.empty())
+        return;
     const int state = store().getInt(key::kReviewState);
     if (state == 0)
         game().getHudLayer()->showAskReview();

@@ -70,9 +70,16 @@ TEST_F(Menu, EntriesThatCannotOpenSayWhy) {
     }
 }
 
-TEST_F(Menu, TheCommunityOpensOnlyInKoreanAndOnlyByATap) {
+TEST_F(Menu, TheCommunityIsOfferedOnlyInKoreanWithAPageAndOpensOnlyByATap) {
     start();
+    store().setInt(key::kLanguage, toInt(Language::Korean));
+    press(kStart);
+    EXPECT_FALSE(isShown("btnMenu7")) << "without a page, the entry would lead nowhere";
+    EXPECT_FALSE(isShown("lblMenu7"));
+    press(kB);
+
     game().m_settings.communityUrl = "https://example.org/vale";
+    store().setInt(key::kLanguage, toInt(Language::English));
     press(kStart);
     EXPECT_FALSE(isShown("btnMenu7"));
     press(kB);
@@ -85,6 +92,23 @@ TEST_F(Menu, TheCommunityOpensOnlyInKoreanAndOnlyByATap) {
     EXPECT_THAT(links(), testing::IsEmpty());
     tap("btnMenu7");
     EXPECT_THAT(links(), testing::ElementsAre("https://example.org/vale"));
+}
+
+TEST_F(Menu, TheSettingsOfferAReviewOnlyWithAStorePage) {
+    start();
+    hud().showSetting();
+    for (const auto* name : {"btnReview", "lblReview", "imgRow2"})
+        EXPECT_FALSE(isShown(name)) << name;
+    press(Key::Down, 2);
+    EXPECT_EQ(hud().m_settingItem->name(), "btnEffect");
+    press(kB);
+
+    game().m_settings.storeUrl = "https://store.example/zorp";
+    hud().showSetting();
+    press(Key::Down, 2);
+    EXPECT_EQ(hud().m_settingItem->name(), "btnReview");
+    press(kA);
+    EXPECT_EQ(toastText(), textOf("move to store link"));
 }
 
 TEST_F(Menu, TheMapShowsTheHerosRoom) {

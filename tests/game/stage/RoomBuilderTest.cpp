@@ -153,6 +153,8 @@ TEST_F(RoomBuilding, MusicAndWeatherSuitThePlace) {
 }
 
 TEST_F(RoomBuilding, TheVillageHealsAndAsksForAReviewEveryFourthVisit) {
+    m_options.addresses.storeUrl = "https://store.example/zorp";
+    reopen();
     store().setInt(key::kReviewState, 1);
     store().setInt(key::kHealth, 10);
     play("#\n#.@", {}, room::kVillage);
@@ -165,6 +167,15 @@ TEST_F(RoomBuilding, TheVillageHealsAndAsksForAReviewEveryFourthVisit) {
     startIn(room::kVillage);
     EXPECT_TRUE(game().getHudLayer()->m_abcDialog);
     EXPECT_EQ(store().getInt(key::kReviewState), 3);
+}
+
+TEST_F(RoomBuilding, WithoutAStorePageTheVillageNeverAsksForAReview) {
+    store().setInt(key::kReviewState, 0);
+    for (int visit = 0; visit < 5; ++visit) {
+        startIn(room::kVillage);
+        EXPECT_FALSE(game().getHudLayer()->m_abcDialog) << "visit " << visit;
+    }
+    EXPECT_EQ(store().getInt(key::kReviewState), 0) << "once there is a page, the next visit asks";
 }
 
 TEST_F(RoomBuilding, ANewHeroWalksUpToTheFairyAndLaterMeetsTheGirl) {

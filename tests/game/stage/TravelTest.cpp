@@ -67,6 +67,8 @@ TEST_F(Travel, EachDoorLeadsToItsNeighbourAndTheHeroKeepsHisWounds) {
 }
 
 TEST_F(Travel, TwoDoorsTouchedAtOnceBuildOneRoom) {
+    m_options.addresses.storeUrl = "https://store.example/zorp";
+    reopen();
     store().setInt(key::kReviewState, 3);
     writeRoom(room::kVillage, kCrossroads);
     play("###DD\n##.@.", {}, "0_2_1");
