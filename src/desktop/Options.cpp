@@ -66,33 +66,54 @@ fs::path defaultAssetFolder() {
 Options playersDefaults() {
     return {.saveFolder = usersSaveFolder(),
             .addresses = {build::kServerUrl, build::kStoreUrl, build::kCommunityUrl},
-            .language = localeLanguage()};
+            .language = localeLanguage(),
+            .defaultWords = {.saveFolder = "$XDG_DATA_HOME/zorpvale, or ~/.local/share/zorpvale",
+                             .language = "the locale's",
+                             .window = "as large as fits"}};
 }
 
 std::optional<int> readCommandLine(int argc, char** argv, const std::string& description, Options& options) {
     CLI::App app(description);
-    app.add_option("--save-dir", options.saveFolder, "Where progress is kept")
+    const auto byDefault = [](std::string_view words, std::string_view otherwise = "none") {
+        return fmt::format("(default: {})", words.empty() ? otherwise : words);
+    };
+    const Options::DefaultWords& words = options.defaultWords;
+    const std::string saveFolder = options.saveFolder.string();
+    app.add_option("--save-dir", options.saveFolder,
+                   saveFolder.empty()
+                       ? "Where progress is kept"
+                       : fmt::format("Where progress is kept {}", byDefault(words.saveFolder, saveFolder)))
         ->type_name("DIR")
-        ->default_str(options.saveFolder)
         ->required(options.saveFolder.empty());
     app.add_option("--assets", options.assetFolders,
-                   "The baked assets; when repeated, earlier folders hide later ones")
+                   fmt::format("The baked assets; when repeated, earlier folders hide later ones {}",
+                               byDefault("beside the program")))
         ->type_name("DIR");
-    const auto addAddress = [&](const char* flag, std::string& url, const char* meaning) {
-        app.add_option(flag, url, meaning)->type_name("URL")->capture_default_str()->check(checkWebAddress);
+    const auto addAddress = [&](const char* flag, std::string& url, std::string_view meaning,
+                                std::string_view otherwise) {
+        app.add_option(flag, url, fmt::format("{} {}", meaning, byDefault(url, otherwise)))
+            ->type_name("URL")
+            ->check(checkWebAddress);
     };
-    addAddress("--server", options.addresses.serverUrl,
-               "The league server; without one, the game hosts its own");
-    addAddress("--store-url", options.addresses.storeUrl, "The page that the review prompt opens");
+    addAddress("--server", options.addresses.serverUrl, "The league server",
+               "a league of your own, inside the game");
+    addAddress("--store-url", options.addresses.storeUrl,
+               "The page that the review prompt opens; without one, the game asks for no review", "none");
     addAddress("--community-url", options.addresses.communityUrl,
-               "The page that the menu's community entry opens");
-    app.add_option("--player-name", options.playerName, "Your name in the league")->capture_default_str();
-    app.add_option("--language", options.language, "Until one is chosen in the game")
-        ->capture_default_str()
+               "The page that the menu's community entry opens; without one, the menu has no such entry",
+               "none");
+    app.add_option("--player-name", options.playerName,
+                   fmt::format("Your name in the league {}", byDefault(options.playerName)));
+    app.add_option(
+           "--language", options.language,
+           fmt::format(
+               "The language of every text, which the game has no setting for; the locale's is Korean "
+               "where LC_ALL, LC_MESSAGES or LANG begins with ko {}",
+               byDefault(words.language, options.language)))
         ->check(CLI::IsMember({"en", "ko"}));
     app.add_option_function<std::string>(
            "--window", [&](const std::string& text) { options.window = parseWindowSize(text); },
-           "The window's size")
+           fmt::format("The window's size {}", byDefault(words.window, "750x1334")))
         ->type_name("WxH");
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Log what the game is doing");

@@ -23,9 +23,16 @@ struct Options {
     std::string language = "en";
     /// In pixels.
     std::optional<engine::Size> window;
+
+    /// How `--help` gives the defaults that are not the values above, in the README's words.
+    struct DefaultWords {
+        std::string saveFolder;
+        std::string language;
+        std::string window;
+    } defaultWords;
 };
 
-/// The build's addresses, the locale's language and the user's data folder.
+/// The build's addresses, the locale's language and the user's data folder, and how `--help` words them.
 Options playersDefaults();
 
 /// Changes `options` by the flags. Gives an exit status when the program is to end at once, having answered

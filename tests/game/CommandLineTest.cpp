@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <regex>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -57,6 +59,41 @@ TEST_F(CommandLineTest, AFailureToStartIsExplained) {
         EXPECT_GT(outcome.status, 0) << command;
         EXPECT_THAT(outcome.errors, HasSubstr(explanation)) << command;
     }
+}
+
+TEST_F(CommandLineTest, TheHelpAndTheReadmeGiveTheSameDefaults) {
+    const std::string help = run(kGame + "--help").output;
+    std::istringstream readme(required(engine::readFile(ZORP_CONTENT_DIR "/../README.md"), "the README"));
+    const std::regex flag("`(--[a-z-]+)");
+    int defaults = 0;
+    // The rows of the table of flags: | `--flag VALUE` | meaning | default |
+    for (std::string row; std::getline(readme, row);) {
+        if (!row.starts_with("| `--"))
+            continue;
+        std::vector<std::string> cells{""};
+        for (std::size_t at = 1; at < row.size(); ++at) {
+            if (row[at] == '|' && row[at - 1] != '\\')
+                cells.emplace_back();
+            else if (row[at] != '`')
+                cells.back() += row[at];
+        }
+        ASSERT_EQ(cells.size(), 4U) << row;
+        const std::string byDefault = std::regex_replace(cells[2], std::regex("^ +| +$"), "");
+        if (byDefault.empty())
+            continue;
+        const std::string flags = row.substr(0, row.find(" | "));
+        for (std::sregex_iterator name(flags.begin(), flags.end(), flag), end; name != end;
+             ++name, ++defaults) {
+            // A flag's lines reach to the next flag.
+            const std::regex lines(fmt::format("\n  {}[ =][^]*?(?=\n  -|$)", (*name)[1].str()));
+            std::smatch shown;
+            ASSERT_TRUE(std::regex_search(help, shown, lines)) << (*name)[1] << " is not in the help";
+            const std::string words = std::regex_replace(shown.str(), std::regex("\\s+"), " ");
+            EXPECT_THAT(words, HasSubstr(fmt::format("(default: {})", byDefault)));
+        }
+    }
+    EXPECT_EQ(defaults, 8);
+    EXPECT_THAT(help, testing::Not(HasSubstr("chosen in the game")));
 }
 
 TEST_F(CommandLineTest, TheInstalledGameRunsWhereverItIsMoved) {
