@@ -1,6 +1,7 @@
 #include "desktop/Game.h"
 #include "desktop/Notices.h"
 #include "engine/Engine.h"
+#include "engine/sdl/MessageWindow.h"
 #include "engine/sdl/Window.h"
 
 #include <future>
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
             return *status;
         return play(options);
     } catch (const std::exception& error) {
+        // Started from the desktop's menu, the game has no terminal to print to.
         fmt::print(stderr, "zorpvale: {}\n", error.what());
+        engine::showMessageWindow("Zorp Vale", error.what());
         return 1;
     }
 }

@@ -61,6 +61,37 @@ TEST_F(CommandLineTest, AFailureToStartIsExplained) {
     }
 }
 
+TEST_F(CommandLineTest, ARefusalToStartIsAlsoShownInAWindowUntilItIsDismissed) {
+    const engine::Store inUse(m_folder.path() / "busy");
+    m_folder.write("file", "");
+    // What the window's libraries keep would count as the game's leak.
+    m_folder.write("refuse", R"sh(
+        export ASAN_OPTIONS=detect_leaks=0
+        Xvfb -displayfd 3 -nolisten tcp 3>display 2>/dev/null & server=$!
+        timeout 20 sh -c 'until [ -s display ]; do sleep 0.1; done'
+        export DISPLAY=:$(cat display)
+        timeout 60 "$@" 2>refused & game=$!
+        timeout 20 sh -c 'until xwininfo -root -tree | grep "\"Zorp Vale\"" >window; do sleep 0.1; done'
+        kill -0 $game && echo waiting >>window
+        xdotool key --window "$(awk '{ print $1; exit }' window)" Return 2>/dev/null
+        wait $game; status=$?
+        kill $server
+        exit $status)sh");
+    const std::pair<const char*, const char*> cases[] = {
+        {"busy", "the game is already running with this save"},
+        {"file/save", "cannot use the save folder file/save"},
+    };
+    for (const auto& [folder, explanation] : cases) {
+        const Outcome outcome = run(fmt::format("sh refuse {}--save-dir {}", kGame, folder));
+        EXPECT_EQ(outcome.status, 1) << folder;
+        EXPECT_THAT(required(engine::readFile(m_folder.path() / "refused"), "the errors"),
+                    HasSubstr(explanation));
+        EXPECT_THAT(required(engine::readFile(m_folder.path() / "window"), "the windows"),
+                    HasSubstr("waiting"))
+            << "the game ended before its window was seen: " << folder;
+    }
+}
+
 TEST_F(CommandLineTest, TheHelpAndTheReadmeGiveTheSameDefaults) {
     const std::string help = run(kGame + "--help").output;
     std::istringstream readme(required(engine::readFile(ZORP_CONTENT_DIR "/../README.md"), "the README"));
