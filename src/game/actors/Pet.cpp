@@ -22,16 +22,23 @@ float squaredDistance(Vec2 a, Vec2 b) {
 }
 
 template <class Actor>
-Actor* nearestNoticed(const RefList<Actor>& actors, Vec2 from) {
+Actor* nearestNoticed(const RefList<Actor>& actors, Vec2 from, bool (*wanted)(const Actor&) = nullptr) {
     Actor* nearest = nullptr;
     float best = kNoticeRange;
     for (Actor* actor : actors) {
+        if (wanted && !wanted(*actor))
+            continue;
         if (const float distance = squaredDistance(actor->position(), from); distance < best) {
             best = distance;
             nearest = actor;
         }
     }
     return nearest;
+}
+
+/// Traps and the dragon's limbs cannot be bitten: a slime that went for them would sit beside them for good.
+bool isPrey(const EnemyBase& unit) {
+    return !unit.m_invulnerable && !unit.m_untargetable;
 }
 
 } // namespace
@@ -65,7 +72,7 @@ void Pet::update(float dt) {
 }
 
 void Pet::hunt(HelloWorld& stage, float dt) {
-    EnemyBase* prey = nearestNoticed(stage.m_enemies, position());
+    EnemyBase* prey = nearestNoticed(stage.m_enemies, position(), isPrey);
     if (!prey)
         return followPlayer();
     if (m_attackCooldown > 0) {
@@ -75,9 +82,7 @@ void Pet::hunt(HelloWorld& stage, float dt) {
     stepToward(prey->position());
     if (!boundingBox().intersects(prey->boundingBox()))
         return;
-    // Traps and the dragon's tail have no HP to speak of; one bite would kill what cannot be killed.
-    if (!prey->m_invulnerable && !prey->m_untargetable)
-        stage.attackEnemy(prey, m_petAp, false);
+    stage.attackEnemy(prey, m_petAp, false);
     m_attackCooldown = m_attackInterval;
 }
 

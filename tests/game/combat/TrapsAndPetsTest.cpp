@@ -81,6 +81,41 @@ TEST_F(Pets, TheSlimeBitesEveryTwoSecondsAndCannotKillATrap) {
     EXPECT_THAT(world().m_respawnQueue, IsEmpty());
 }
 
+TEST_F(Pets, TheSlimeTakesNoTrapForPreyAndKeepsUpWithTheHero) {
+    const std::pair<const char*, std::function<EnemyBase*()>> harmless[] = {
+        {"hidden spike", [] { return HiddenSpike::create(); }},
+        {"spike wall", [] { return SpikeWall::create(); }},
+        {"swing axe", [] { return SwingAxe::create(); }},
+        {"flying knife", [] { return FlyingKnife::create(); }},
+        {"dragon's tail",
+         [] {
+             EnemyBase* tail = EnemyBase::createEnemy(UnitType::EvilDragon, 1, 0, "dragonTail.png");
+             tail->m_untargetable = true;
+             return tail;
+         }},
+    };
+    store().setBool(key::kPetSlimeOn, true);
+    for (const auto& [name, make] : harmless) {
+        SCOPED_TRACE(name);
+        enterField();
+        hero().m_invulnerable = true;
+        const Pet* slime = world().m_pets.at(0);
+        EnemyBase* thing = make();
+        if (thing->m_untargetable) {
+            thing->setPosition(kHome + Vec2(0, 90));
+            world().m_batchNode->addChild(thing);
+            world().m_enemies.emplace_back(thing);
+        } else {
+            world().createTrap(thing, kHome + Vec2(0, 90));
+        }
+        wait(1.5);
+        EXPECT_THAT(slime->position(), IsNear(hero().position(), 23)) << "it left the hero at rest";
+        hold(Key::Down, 0.8);
+        wait(4);
+        EXPECT_THAT(slime->position(), IsNear(hero().position(), 23)) << "it stayed behind";
+    }
+}
+
 TEST_F(Pets, TheBunnyFetchesDropsAndSaysReadablyWhenTheBagIsFull) {
     store().setBool(key::kPetBunnyOn, true);
     enterField();
