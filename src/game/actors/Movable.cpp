@@ -126,8 +126,17 @@ void Movable::updatePositionToFlyToFollowTarget(float dt) {
     m_velocity = {0, y() >= m_desiredPosition.y ? -1 : 1};
 }
 
+Rect Movable::bodyBox() const {
+    if (!m_dashing)
+        return boundingBox();
+    const Size size = contentSize();
+    const Vec2 corner =
+        position() - Vec2{anchor().x * size.width * scaleX(), anchor().y * size.height * scaleY()};
+    return Transform{scaleX(), 0, 0, scaleY(), corner.x, corner.y}.apply(Rect({}, size));
+}
+
 Rect Movable::damageBoundingBox() const {
-    return boundingBox().inset(3, 3);
+    return bodyBox().inset(3, 3);
 }
 
 Rect Movable::collisionBoundingBox() const {

@@ -119,6 +119,8 @@ private:
 public:
     // Boxes (Movable.cpp)
 
+    /// The box of the actor's picture, upright while a dash spins it: a spin for show widens no body.
+    Rect bodyBox() const;
     virtual Rect damageBoundingBox() const;
     virtual Rect collisionBoundingBox() const;
     virtual Rect collectBoundingBox() const;

@@ -27,7 +27,7 @@ void HelloWorld::coinUpdate(float) {
 }
 
 void HelloWorld::nameTouchedItem() {
-    const Rect heroBox = m_player->boundingBox();
+    const Rect heroBox = m_player->bodyBox();
     Movable* topmost = nullptr;
     for (Movable* item : m_fieldItems)
         if (item->boundingBox().intersects(heroBox))

@@ -66,6 +66,50 @@ TEST_F(Travel, EachDoorLeadsToItsNeighbourAndTheHeroKeepsHisWounds) {
     }
 }
 
+// However the dash turns him, a door takes the hero only when he reaches it.
+TEST_F(Travel, ADashFromAnyDoorwayOfTheGameLeavesOnlyByTheDoorItHeadsFor) {
+    markQuestDone(story::kDash);
+    const std::pair<Key, Direction> dashes[] = {{Key::Up, Direction::Up},
+                                                {Key::Right, Direction::Right},
+                                                {Key::Down, Direction::Down},
+                                                {Key::Left, Direction::Left}};
+    const auto enter = [this](const std::string& room) {
+        startIn(room, 0);
+        // Beyond the reach of the monsters, whose blows would stun him.
+        hero().m_invulnerable = true;
+    };
+    int doorways = 0;
+    for (const int area : {0, 1, 3}) {
+        for (int column = 0; column < 5; ++column) {
+            for (int row = 0; row < 5; ++row) {
+                const std::string room = RoomId{area, column, row}.text();
+                if (!files().exists(fmt::format("stage{}.tmx", room)))
+                    continue;
+                enter(room);
+                const std::size_t doors = world().m_doors.size();
+                for (std::size_t door = 0; door < doors; ++door, ++doorways) {
+                    for (const auto& [key, direction] : dashes) {
+                        if (savedRoom() != room || world().m_eventRunning)
+                            enter(room);
+                        const Sprite* doorway = world().m_doors.at(door);
+                        const Vec2 at = doorway->position();
+                        const auto side = static_cast<Direction>(doorway->tag());
+                        hero().setPosition(at - stepOf(side) * kTileSize);
+                        hero().m_desiredPosition = hero().position();
+                        press(key, 2);
+                        // Back at once after leaving, before anything next door can hurt him.
+                        waitUntil([&] { return savedRoom() != room; }, 0.5);
+                        EXPECT_EQ(savedRoom() != room, direction == side)
+                            << room << ", the door at " << at.x << ", " << at.y << ", dashing "
+                            << toInt(direction);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(doorways, 100);
+}
+
 TEST_F(Travel, TwoDoorsTouchedAtOnceBuildOneRoom) {
     m_options.addresses.storeUrl = "https://store.example/zorp";
     reopen();
