@@ -60,9 +60,13 @@ void Movable::move(Direction direction) {
 
 void Movable::walkOnAsHeld() {
     m_busy = false;
-    // A busy actor takes a new direction without turning to it, and would walk off backwards.
+    // A busy actor takes a new direction without turning to it, and would walk off backwards; nor does it
+    // show the walk, which would go on in the pose it stood in had it been held the way it faces.
     m_direction = m_facing;
-    move(game().heldDirection());
+    const Direction held = game().heldDirection();
+    if (held == m_direction)
+        runMoveAnimation(held);
+    move(held);
 }
 
 void Movable::moveToTarget() {

@@ -189,8 +189,9 @@ void Movable::actionDone() {
         m_weaponSprite->setRotation(0);
 
     m_direction = Direction::None;
-    followHeldButtons();
+    // The pose first, so that a walk which the held buttons take up shows as one.
     strikePose("idle", true);
+    followHeldButtons();
 }
 
 void Movable::followHeldButtons() {

@@ -45,6 +45,48 @@ TEST_F(Actors, TheHeroLooksTheWayHeWalksAndKeepsLookingWhenHeStops) {
     }
 }
 
+TEST_F(Actors, AfterAnythingThatHoldsTheHeroHeWalksAsHeldOrStands) {
+    markQuestDone(story::kDash);
+    const struct {
+        const char* name;
+        std::function<void()> start, end;
+    } holds[] = {
+        {"attack", [this] { press(kA); }, [] {}},
+        {"hit", [] { world().hitPlayer(12); }, [] {}},
+        {"shield", [] { down(kB); }, [] { up(kB); }},
+        {"dash",
+         [this] {
+             press(Key::Right);
+             down(Key::Right);
+         },
+         [] {}},
+    };
+    for (const auto& hold : holds) {
+        for (const auto& [before, after] : {std::pair{true, true}, {true, false}, {false, true}}) {
+            SCOPED_TRACE(fmt::format("{}, {} before, {} after", hold.name, before ? "walking" : "standing",
+                                     after ? "walking" : "standing"));
+            enterField();
+            this->hold(Key::Right, 0.1);
+            if (before)
+                down(Key::Right);
+            wait(0.2);
+            hold.start();
+            wait(0.1);
+            if (after)
+                down(Key::Right);
+            else
+                up(Key::Right);
+            hold.end();
+            wait(0.6);
+            const float x = hero().x();
+            wait(0.1);
+            EXPECT_THAT(hero().picture().name, StartsWith(after ? "adin_run_right" : "adin_idle_right"));
+            EXPECT_EQ(hero().x() > x, after);
+            up(Key::Right);
+        }
+    }
+}
+
 TEST_F(Actors, ATargetIsChasedAlongTheLongerAxisAndHeldInSightWithinThreePoints) {
     enterField();
     const struct {
