@@ -15,7 +15,10 @@ constexpr Vec2 kCloseBadgeCorner{686, 660};
 /// Where a toast comes to rest, in the design area: above the console's lip, under the bottom rope of every
 /// screen's panel and between the "B to close" badge and its mirror image, so that it covers no other text.
 constexpr Rect kToastStrip{205, 634, 340, 70};
-constexpr float kToastRise = 80;
+/// With no screen open, the menu and bag buttons are in that strip, and a toast rests above them.
+constexpr float kAboveTheButtons = 702;
+/// Where a toast starts, with its top behind the console's frame.
+constexpr float kToastStart = kToastStrip.y - 80;
 
 Movable* replaceBySpinning(Node* icon, const std::string& currency, float scale) {
     Movable* spinning = Movable::createMovable(PickupType::Coin, 0, 0, currency + "0.png");
@@ -39,12 +42,13 @@ void HudLayer::showInstanceMessage(std::string_view text, float seconds) {
     label->setOutline(kBlack, 10);
     label->setAnchor({0.5f, 0});
     // It rises from behind the console's frame.
-    label->setPosition(designOrigin() + Vec2{kToastStrip.centre().x, kToastStrip.y - kToastRise});
+    label->setPosition(designOrigin() + Vec2{kToastStrip.centre().x, kToastStart});
+    const float rise = (m_popupStack.empty() ? kAboveTheButtons : kToastStrip.y) - kToastStart;
     label->setArea({kToastStrip.width / label->scale(), kToastStrip.height / label->scale()});
     label->setShrinkToFit(true);
     label->setAlignment(Align::Centre, VerticalAlign::Bottom);
-    label->runAction(sequence(moveBy(0.3f, {0, kToastRise}), delay(seconds), moveBy(0.3f, {0, -kToastRise}),
-                              removeSelf()));
+    label->runAction(
+        sequence(moveBy(0.3f, {0, rise}), delay(seconds), moveBy(0.3f, {0, -rise}), removeSelf()));
 }
 
 void HudLayer::toast(std::string_view key) {

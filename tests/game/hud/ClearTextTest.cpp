@@ -136,6 +136,13 @@ protected:
                     covers.push_back(piece);
             }
         }
+        // In the field, the menu and bag buttons are the console's own badges.
+        if (hud().m_popupStack.empty()) {
+            for (Node* button : hud().m_menuButtons) {
+                if (isSeen(button))
+                    marks.push_back({button, button, button->screenBox()});
+            }
+        }
         // The panel and its rope lie under everything else of its screen, such as a banner over the rope.
         std::erase_if(marks, [&](const Piece& mark) {
             return std::ranges::any_of(covers,
@@ -248,6 +255,7 @@ TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
              wait(1);
              press(kB);
          }},
+        {"toast in the field", [&] { hud().toast("village hill started"); }},
         {"travel", [&] { hud().showQuestDoneAlert(), wait(0.5), press(kA), wait(1.5); }},
         {"death", [&] { wait(6), hud().showDeadPopup(); }},
         {"arena result",
