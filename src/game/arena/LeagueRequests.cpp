@@ -1,3 +1,4 @@
+#include "engine/text/Utf8.h"
 #include "game/arena/Answers.h"
 #include "game/arena/Colosseum.h"
 #include "game/arena/FormText.h"
@@ -26,6 +27,9 @@ void handOver(HudLayer& hud, const std::vector<Standing>& standings) {
     hud.m_arenaTopListReady = true;
 }
 
+/// As much as the server takes.
+constexpr std::size_t kMaxNameBytes = 128;
+
 } // namespace
 
 void ServerManager::getArenaResult(const std::string& playerId) {
@@ -50,8 +54,11 @@ void ServerManager::onArenaResultCompleted(const HttpResponse& response) {
 
 void ServerManager::sendArenaScore(int score, int weaponIndex, const std::string& playerId,
                                    const std::string& name) {
-    std::string body = formText(
-        {{"id", playerId}, {"name", name}, {"game", m_gameName}, {"score", score}, {"weapon", weaponIndex}});
+    std::string body = formText({{"id", playerId},
+                                 {"name", nameForLeague(name)},
+                                 {"game", m_gameName},
+                                 {"score", score},
+                                 {"weapon", weaponIndex}});
     send(HttpMethod::Post, "/api/leagues", std::move(body), onSendScoreCompleted);
 }
 
@@ -62,6 +69,12 @@ void ServerManager::onSendScoreCompleted(const HttpResponse& response) {
     const auto result = readInt(answer, "result");
     if (Colosseum* arena = runningArena(); arena && result)
         arena->onSendComplete(*result);
+}
+
+std::string ServerManager::nameForLeague(std::string_view name) {
+    const std::string whole = wellFormedUtf8(name);
+    // A cut in the middle of a letter leaves bytes that are no letter, and they go.
+    return wellFormedUtf8(std::string_view(whole).substr(0, kMaxNameBytes));
 }
 
 void ServerManager::getArenaMyRank(int score) {

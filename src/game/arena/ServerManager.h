@@ -93,6 +93,9 @@ public:
     /// The date of the league whose result arrived last.
     int m_resultLeague = kNoDate;
 
+    /// The most of a name that the server takes.
+    static std::string nameForLeague(std::string_view name);
+
     // Dormant: nothing in play reaches these (dormant/).
 
     int getMonth() const { return today().tm_mon + 1; }

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,11 +70,20 @@ ServerProcess::ServerProcess(const std::filesystem::path& database, int port)
 ServerProcess::~ServerProcess() {
     if (m_pid == 0)
         return;
-    kill(m_pid, SIGTERM);
+    ::kill(m_pid, SIGTERM);
     int status = 0;
     waitpid(m_pid, &status, 0);
     std::error_code ignored;
     std::filesystem::remove(m_shiftFile, ignored);
+}
+
+void ServerProcess::kill() {
+    const pid_t pid = std::exchange(m_pid, 0);
+    if (pid == 0)
+        return;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
 }
 
 void ServerProcess::setTime(const std::string& time) const {

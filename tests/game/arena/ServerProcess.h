@@ -18,6 +18,8 @@ public:
     const std::string& url() const { return m_url; }
     /// From now on the server's clock runs on from that time, such as "2026-03-05T14:55:00Z".
     void setTime(const std::string& time) const;
+    /// Ends it at once, as a crash would, in the middle of whatever it was doing.
+    void kill();
 
     /// A port on which nothing listens now.
     static int freePort();

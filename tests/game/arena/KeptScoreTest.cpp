@@ -1,0 +1,97 @@
+#include "game/arena/ArenaFixture.h"
+#include "game/arena/ServerProcess.h"
+#include "server/LeagueClient.h"
+
+#include <fmt/chrono.h>
+#include <rapidjson/document.h>
+
+namespace zorp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// The game against a zorpvale-server of the test's own, which goes away and comes back on the same port.
+/// Its clock and the device's both start at the test's start time.
+class RealLeague : public ArenaFixture {
+protected:
+    RealLeague() {
+        m_server->setTime(kStartTime);
+        connectTo(m_server->url());
+    }
+
+    void stopServer() {
+        m_server->kill();
+        m_server.reset();
+    }
+    void startServer() {
+        m_server.emplace(m_database, m_port);
+        m_server->setTime(fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(truncated(wallClock().now()))));
+    }
+
+    /// Another player, as the server sees them.
+    LeagueClient others() const { return LeagueClient(m_server->url()); }
+
+    /// Today's list as the server gives it, name and score.
+    std::vector<std::pair<std::string, int>> serversList() const {
+        rapidjson::Document list;
+        list.Parse(others().topTen().c_str());
+        std::vector<std::pair<std::string, int>> entries;
+        if (list.IsArray()) {
+            for (const auto& entry : list.GetArray())
+                entries.emplace_back(entry["name"].GetString(), entry["score"].GetInt());
+        }
+        return entries;
+    }
+
+    static std::string ownRank() { return labelText("lblYourRank"); }
+    static std::string ownRank(std::string_view rank) {
+        return fmt::format("{}: {}", textOf("your rank"), rank);
+    }
+
+    /// The result screen pops its lines in one after another.
+    void endRun() {
+        killHero();
+        settle();
+        wait(1);
+    }
+
+    void playRunWhileTheServerIsAway(int kills) {
+        enterArena();
+        for (int kill = 0; kill < kills; ++kill)
+            killAMonster();
+        stopServer();
+        endRun();
+    }
+
+    TempFolder m_folder;
+    std::filesystem::path m_database = m_folder.path() / "league.db";
+    int m_port = ServerProcess::freePort();
+    std::optional<ServerProcess> m_server{std::in_place, m_database, m_port};
+};
+
+TEST_F(RealLeague, ANameLongerThanTheServerTakesIsCutBetweenLetters) {
+    std::string korean;
+    for (int letter = 0; letter < 59; ++letter)
+        korean += "가";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(200, 'a'), std::string(128, 'a')},
+        {korean, korean.substr(0, 42 * 3)},
+    };
+    int kills = 1;
+    for (const auto& [name, sent] : cases) {
+        m_options.playerName = name;
+        m_options.saveFolder = m_folder.path() / std::to_string(kills);
+        connectTo(m_server->url());
+        startIn(kHome);
+        playRun(kills);
+        wait(1);
+        EXPECT_EQ(ownRank(), "1") << sent;
+        EXPECT_THAT(serversList(), Contains(std::pair{sent, kills}));
+        leaveArena();
+        ++kills;
+    }
+}
+
+} // namespace
+} // namespace zorp
