@@ -2,7 +2,6 @@
 #include "game/arena/ServerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageManager.h"
-#include "game/core/SaveKeys.h"
 #include "game/hud/HudLayer.h"
 #include "game/hud/Screen.h"
 #include "game/stage/HelloWorld.h"
@@ -84,7 +83,8 @@ void HudLayer::updateArenaPopup(float) {
 
     if (std::exchange(m_arenaTopListReady, false)) {
         showArenaTopList();
-        if (const int score = store().getInt(key::kTodaysScore, -1); score >= 0)
+        // The place of the player's best today.
+        if (const int score = ServerManager::todaysScore(); score >= 0)
             leagueClient().getArenaMyRank(score);
         else
             showOwnArenaRank("N/A");

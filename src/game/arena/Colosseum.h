@@ -51,6 +51,8 @@ private:
     void onRankReceived(int rank);
 
     bool m_resultShown = false;
+    /// The kills when the run ended; later ones roll up but do not count.
+    int m_scoreSent = 0;
     bool m_leaving = false;
 
 public:

@@ -2,7 +2,6 @@
 #include "game/arena/ServerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/HostBridge.h"
-#include "game/core/SaveKeys.h"
 #include "game/hud/HudLayer.h"
 #include "game/hud/Screen.h"
 #include "game/stage/HelloWorld.h"
@@ -48,9 +47,9 @@ void Colosseum::increaseKillCount(float) {
 }
 
 void Colosseum::sendScore() {
-    store().setInt(key::kTodaysScore, m_killCount);
+    m_scoreSent = m_killCount;
     game().getHudLayer()->showIndicator();
-    leagueClient().sendArenaScore(m_killCount, HudLayer::getCurrentWeaponIndex(), HostBridge::getPlayerID(),
+    leagueClient().sendArenaScore(m_scoreSent, HudLayer::getCurrentWeaponIndex(), HostBridge::getPlayerID(),
                                   HostBridge::getPlayerName());
 }
 
@@ -60,7 +59,7 @@ void Colosseum::onSendComplete(int result) {
     if (!m_resultShown)
         return;
     if (result == kScoreStored)
-        leagueClient().getArenaMyRank(store().getInt(key::kTodaysScore, -1));
+        leagueClient().getArenaMyRank(m_scoreSent);
     else
         game().getHudLayer()->hideIndicator();
 }

@@ -4,6 +4,7 @@
 #include "game/arena/FormText.h"
 #include "game/arena/ServerManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveKeys.h"
 #include "game/hud/HudLayer.h"
 #include "game/stage/HelloWorld.h"
 
@@ -27,8 +28,19 @@ void handOver(HudLayer& hud, const std::vector<Standing>& standings) {
     hud.m_arenaTopListReady = true;
 }
 
+constexpr int kNoScore = -1;
+constexpr int kScoreStored = 1;
 /// As much as the server takes.
 constexpr std::size_t kMaxNameBytes = 128;
+
+void count(const ServerManager::Score& score) {
+    const int day = store().getInt(key::kTodaysScoreDay, kNoScore);
+    if (day > score.day || (day == score.day && store().getInt(key::kTodaysScore, kNoScore) >= score.kills))
+        return;
+    store().setInt(key::kTodaysScoreDay, score.day);
+    store().setInt(key::kTodaysScore, score.kills);
+    store().flush();
+}
 
 } // namespace
 
@@ -54,21 +66,34 @@ void ServerManager::onArenaResultCompleted(const HttpResponse& response) {
 
 void ServerManager::sendArenaScore(int score, int weaponIndex, const std::string& playerId,
                                    const std::string& name) {
+    const Score run{.day = getDate(), .kills = score, .weapon = weaponIndex};
     std::string body = formText({{"id", playerId},
                                  {"name", nameForLeague(name)},
                                  {"game", m_gameName},
                                  {"score", score},
                                  {"weapon", weaponIndex}});
-    send(HttpMethod::Post, "/api/leagues", std::move(body), onSendScoreCompleted);
+    send(HttpMethod::Post, kScorePath, std::move(body),
+         [self = Weak<ServerManager>(this), run](const HttpResponse& response) {
+             if (self)
+                 self->onSendScoreCompleted(response, run);
+         });
 }
 
-void ServerManager::onSendScoreCompleted(const HttpResponse& response) {
+void ServerManager::onSendScoreCompleted(const HttpResponse& response, const Score& score) {
     const JsonDocument answer = getDocument(response);
     if (readError(answer))
         return log::info("sm arena score error");
     const auto result = readInt(answer, "result");
+    if (result == kScoreStored)
+        count(score);
     if (Colosseum* arena = runningArena(); arena && result)
         arena->onSendComplete(*result);
+}
+
+int ServerManager::todaysScore() {
+    if (store().getInt(key::kTodaysScoreDay, kNoScore) != leagueClient().getDate())
+        return kNoScore;
+    return store().getInt(key::kTodaysScore, kNoScore);
 }
 
 std::string ServerManager::nameForLeague(std::string_view name) {

@@ -24,6 +24,8 @@ public:
     std::string m_gameName;
 
 private:
+    static constexpr std::string_view kScorePath = "/api/leagues";
+
     void send(HttpMethod method, std::string_view path, std::string body, Http::Handler handler) const;
     /// Calls a member with the answer.
     Http::Handler handledBy(void (ServerManager::*handler)(const HttpResponse&));
@@ -86,16 +88,29 @@ public:
     int resultLeague() const;
 
     static void onArenaResultCompleted(const HttpResponse& response);
-    static void onSendScoreCompleted(const HttpResponse& response);
     static void onArenaMyRankCompleted(const HttpResponse& response);
     static void onArenaRankCompleted(const HttpResponse& response);
 
     /// The date of the league whose result arrived last.
     int m_resultLeague = kNoDate;
 
+    /// The best score that the server has stored today; -1 before the first.
+    static int todaysScore();
+
     /// The most of a name that the server takes.
     static std::string nameForLeague(std::string_view name);
 
+    /// A run's score, and the date of the league in which it was played.
+    struct Score {
+        int day = 0;
+        int kills = 0;
+        int weapon = 0;
+    };
+
+private:
+    void onSendScoreCompleted(const HttpResponse& response, const Score& score);
+
+public:
     // Dormant: nothing in play reaches these (dormant/).
 
     int getMonth() const { return today().tm_mon + 1; }

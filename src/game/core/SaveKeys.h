@@ -110,7 +110,10 @@ inline std::string weaponsCombined(int index) {
 }
 
 // The arena
+/// The best score that the league has stored on the date of `kTodaysScoreDay`. A save without that date holds
+/// the last run's score, of a day that nobody knows any more.
 inline constexpr std::string_view kTodaysScore = "TodaysScore";
+inline constexpr std::string_view kTodaysScoreDay = "KEY_TODAYS_SCORE_DAY";
 inline constexpr std::string_view kLeagueResultDay = "KEY_LEAGUE_RESULT_RECEIVED_DAY";
 inline constexpr std::string_view kLeague = "KEY_CURRENT_COLOSSEUM_LEAGUE";
 inline constexpr std::string_view kLeagueGroup = "KEY_CURRENT_COLOSSEUM_LEAGUE_INDEX";

@@ -36,6 +36,7 @@ TEST_F(ArenaPanel, ItShowsTheLatestListAndAsksForARankOnlyAfterARun) {
         twelve += fmt::format(R"({}{{"name":"N","score":{},"weapon":1}})", twelve.empty() ? '[' : ',', score);
     m_server.answer(kTopTenPath, twelve + "]");
     store().setInt(key::kTodaysScore, 0);
+    store().setInt(key::kTodaysScoreDay, leagueClient().getDate());
     openPanel();
     ASSERT_EQ(rows().size(), 10);
     EXPECT_EQ(rows().front(), "12 kill\nN");

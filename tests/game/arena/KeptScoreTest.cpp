@@ -93,5 +93,36 @@ TEST_F(RealLeague, ANameLongerThanTheServerTakesIsCutBetweenLetters) {
     }
 }
 
+TEST_F(RealLeague, ThePanelGivesThePlaceOfTheBestScoreOfTodayAndNoneBeforeTheFirstRun) {
+    others().sendScore("Ann", 5);
+    others().sendScore("Bob", 3);
+    startIn(kHome);
+    playRun(4);
+    leaveArena();
+    playRun(2);
+    wait(1);
+    // The result is of that run.
+    EXPECT_EQ(ownRank(), "4");
+    leaveArena();
+
+    openPanel();
+    EXPECT_THAT(rows(), ElementsAre("5 kill\nAnn", "4 kill\nPlayer", "3 kill\nBob"));
+    EXPECT_EQ(ownRank(), ownRank("2"));
+    press(kB);
+
+    // The next day, yesterday's best has no place in today's league.
+    m_server->setTime("2026-03-06T03:00:00Z");
+    skip(kSecondsPerDay);
+    others().sendScore("Cid", 1);
+    restart();
+    startIn(kHome);
+    settle();
+    if (isShown("lblGemCount"))
+        press(kB);
+    openPanel();
+    EXPECT_THAT(rows(), ElementsAre("1 kill\nCid"));
+    EXPECT_EQ(ownRank(), ownRank("N/A"));
+}
+
 } // namespace
 } // namespace zorp

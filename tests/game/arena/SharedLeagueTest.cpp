@@ -97,7 +97,8 @@ TEST_P(BrokenServer, TheGameStaysPlayable) {
     killHero();
     wait(31);
     EXPECT_EQ(labelText("lblYourRank"), "Wait...");
-    EXPECT_EQ(store().getInt(key::kTodaysScore), 1);
+    // A score that the server never stored has no place in its league.
+    EXPECT_EQ(ServerManager::todaysScore(), -1);
     leaveArena();
     EXPECT_TRUE(isFreeToPlay());
 }
