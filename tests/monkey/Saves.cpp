@@ -207,7 +207,8 @@ std::vector<std::string> savedKeys() {
     for (int quest = 0; quest < kDailyQuestCount; ++quest)
         add(dailyTarget(quest), dailyDone(quest), dailyRewarded(quest));
     add(kInsuranceEnd, kFreePotionTime, kAttendanceCount, kAlchemyStart, kAlchemyWeapon, weaponsCombined(2));
-    add(kTodaysScore, kTodaysScoreDay, kLeagueResultDay, kLeague, kLeagueGroup);
+    add(kTodaysScore, kTodaysScoreDay, kUnsentScore, kUnsentScoreWeapon, kUnsentScoreDay, kLeagueResultDay,
+        kLeague, kLeagueGroup);
     add(kMessageBox, kSyncLevel, kSyncExp, kSyncPets, kSyncGems, kSyncCoins, kSyncEquipment, kSyncQuestsDone,
         kSyncCurrentQuest, kSyncMessageBox, kSyncStorage[0]);
     add(kLives, kBombs, kPotions, kVipStones, kNotifications, kButtonSize, kGameExp, kLastWeapon,

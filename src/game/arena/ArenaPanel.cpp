@@ -83,11 +83,7 @@ void HudLayer::updateArenaPopup(float) {
 
     if (std::exchange(m_arenaTopListReady, false)) {
         showArenaTopList();
-        // The place of the player's best today.
-        if (const int score = ServerManager::todaysScore(); score >= 0)
-            leagueClient().getArenaMyRank(score);
-        else
-            showOwnArenaRank("N/A");
+        askOwnArenaRank();
     }
 
     // A rank that comes before the list answers an earlier screen's question, and must not end the wait.
@@ -110,6 +106,18 @@ void HudLayer::showArenaTopList() {
                                    nameThatFits(m_arenaTopNames[place], *entry)));
     }
     m_arenaPopup->need("lblChallenge")->setVisible(false);
+}
+
+void HudLayer::askOwnArenaRank() {
+    // The place of the player's best today, and no rank at all for a score that the league does not have. The
+    // panel keeps watching: once the server stores the score, it sends the list again.
+    const ServerManager::TodaysScore mine = ServerManager::todaysScore();
+    if (mine.waiting)
+        showOwnArenaRank(textOf("not counted yet"));
+    else if (mine.counted >= 0)
+        leagueClient().getArenaMyRank(mine.counted);
+    else
+        showOwnArenaRank("N/A");
 }
 
 void HudLayer::showOwnArenaRank(std::string_view rank) {

@@ -36,6 +36,8 @@ public:
     /// Ends the run, once.
     void showColosseumResult();
     void onSendComplete(int result);
+    /// The score did not reach the server, which will have it once it answers again.
+    void onScoreKept();
     void onAPressed() {}
     void onBPressed();
 

@@ -64,6 +64,13 @@ void Colosseum::onSendComplete(int result) {
         game().getHudLayer()->hideIndicator();
 }
 
+void Colosseum::onScoreKept() {
+    if (!m_resultShown)
+        return;
+    setTextOf(m_resultPopup, "lblYourRank", "not counted yet");
+    game().getHudLayer()->hideIndicator();
+}
+
 void Colosseum::onRankReceived(int rank) {
     // The panel may have asked for a rank just before the run began.
     if (!m_resultPopup)

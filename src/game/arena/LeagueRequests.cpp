@@ -4,6 +4,7 @@
 #include "game/arena/FormText.h"
 #include "game/arena/ServerManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/HostBridge.h"
 #include "game/core/SaveKeys.h"
 #include "game/hud/HudLayer.h"
 #include "game/stage/HelloWorld.h"
@@ -32,6 +33,36 @@ constexpr int kNoScore = -1;
 constexpr int kScoreStored = 1;
 /// As much as the server takes.
 constexpr std::size_t kMaxNameBytes = 128;
+
+std::optional<ServerManager::Score> keptScore() {
+    const int kills = store().getInt(key::kUnsentScore, kNoScore);
+    if (kills < 0)
+        return std::nullopt;
+    return ServerManager::Score{.day = store().getInt(key::kUnsentScoreDay, kNoScore),
+                                .kills = kills,
+                                .weapon = store().getInt(key::kUnsentScoreWeapon)};
+}
+
+/// Only the best of a day need go: the server keeps nothing else.
+void keep(const ServerManager::Score& score) {
+    if (const auto kept = keptScore(); kept && kept->day == score.day && kept->kills >= score.kills)
+        return;
+    store().setInt(key::kUnsentScoreDay, score.day);
+    store().setInt(key::kUnsentScoreWeapon, score.weapon);
+    store().setInt(key::kUnsentScore, score.kills);
+    store().flush();
+}
+
+void dropKeptScore() {
+    store().setInt(key::kUnsentScore, kNoScore);
+    store().flush();
+}
+
+/// The server has answered for that score, and so for any lower one of its day.
+void forgetKeptScoreUpTo(const ServerManager::Score& score) {
+    if (const auto kept = keptScore(); kept && kept->day == score.day && kept->kills <= score.kills)
+        dropKeptScore();
+}
 
 void count(const ServerManager::Score& score) {
     const int day = store().getInt(key::kTodaysScoreDay, kNoScore);
@@ -67,33 +98,76 @@ void ServerManager::onArenaResultCompleted(const HttpResponse& response) {
 void ServerManager::sendArenaScore(int score, int weaponIndex, const std::string& playerId,
                                    const std::string& name) {
     const Score run{.day = getDate(), .kills = score, .weapon = weaponIndex};
+    if (todaysScore().counted < score)
+        keep(run);
+    postScore(run, playerId, name, true);
+}
+
+void ServerManager::sendKeptScore() {
+    const std::optional<Score> kept = keptScore();
+    if (!kept || m_keptScoreUnderway || !m_timeReceived)
+        return;
+    if (kept->day != getDate()) {
+        log::warning("A score of {} kills never reached the league of its day, and is dropped", kept->kills);
+        return dropKeptScore();
+    }
+    m_keptScoreUnderway = true;
+    postScore(*kept, HostBridge::getPlayerID(), HostBridge::getPlayerName(), false);
+}
+
+void ServerManager::postScore(const Score& score, const std::string& playerId, const std::string& name,
+                              bool isTheRuns) {
     std::string body = formText({{"id", playerId},
                                  {"name", nameForLeague(name)},
                                  {"game", m_gameName},
-                                 {"score", score},
-                                 {"weapon", weaponIndex}});
+                                 {"score", score.kills},
+                                 {"weapon", score.weapon}});
     send(HttpMethod::Post, kScorePath, std::move(body),
-         [self = Weak<ServerManager>(this), run](const HttpResponse& response) {
+         [self = Weak<ServerManager>(this), score, isTheRuns](const HttpResponse& response) {
              if (self)
-                 self->onSendScoreCompleted(response, run);
+                 self->onSendScoreCompleted(response, score, isTheRuns);
          });
 }
 
-void ServerManager::onSendScoreCompleted(const HttpResponse& response, const Score& score) {
+void ServerManager::onSendScoreCompleted(const HttpResponse& response, const Score& score, bool isTheRuns) {
+    if (!isTheRuns)
+        m_keptScoreUnderway = false;
     const JsonDocument answer = getDocument(response);
-    if (readError(answer))
-        return log::info("sm arena score error");
+    Colosseum* arena = isTheRuns ? runningArena() : nullptr;
+    if (readError(answer)) {
+        log::info("sm arena score error");
+        // Sending it again would be refused again.
+        return forgetKeptScoreUpTo(score);
+    }
     const auto result = readInt(answer, "result");
-    if (result == kScoreStored)
+    if (!result) {
+        // The server may have missed it, so it stays kept; sending it again changes nothing if it did not.
+        if (arena)
+            arena->onScoreKept();
+        return;
+    }
+
+    forgetKeptScoreUpTo(score);
+    if (*result == kScoreStored) {
         count(score);
-    if (Colosseum* arena = runningArena(); arena && result)
+        // The panel's list and rank were of a league without this score.
+        if (const HudLayer* hud = game().getHudLayer(); hud && hud->m_arenaPopup)
+            getArenaRank();
+    }
+    if (arena)
         arena->onSendComplete(*result);
+    // A better one that the server missed.
+    sendKeptScore();
 }
 
-int ServerManager::todaysScore() {
-    if (store().getInt(key::kTodaysScoreDay, kNoScore) != leagueClient().getDate())
-        return kNoScore;
-    return store().getInt(key::kTodaysScore, kNoScore);
+ServerManager::TodaysScore ServerManager::todaysScore() {
+    const int today = leagueClient().getDate();
+    TodaysScore mine;
+    if (store().getInt(key::kTodaysScoreDay, kNoScore) == today)
+        mine.counted = store().getInt(key::kTodaysScore, kNoScore);
+    if (const auto kept = keptScore(); kept && kept->day == today)
+        mine.waiting = kept->kills > mine.counted;
+    return mine;
 }
 
 std::string ServerManager::nameForLeague(std::string_view name) {

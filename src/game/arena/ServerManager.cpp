@@ -28,6 +28,16 @@ void ServerManager::send(HttpMethod method, std::string_view path, std::string b
                          Http::Handler handler) const {
     if (method != HttpMethod::Get)
         log::info("sm request: {}", withoutPlayerId(body));
+    // Any answer says that the server is there again, so a score that it missed may go now. An answer to
+    // a score leads to no other score, or an unreadable one would lead to one without end.
+    if (path != kScorePath) {
+        handler = [handler = std::move(handler)](const HttpResponse& response) {
+            if (handler)
+                handler(response);
+            if (response.succeeded && m_mySingleton)
+                m_mySingleton->sendKeptScore();
+        };
+    }
     http().send({method, m_serverBaseUrl + std::string(path), std::move(body)}, std::move(handler));
 }
 

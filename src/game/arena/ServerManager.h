@@ -76,7 +76,11 @@ public:
 
     /// The player's place in the last finished league.
     void getArenaResult(const std::string& playerId);
+    /// Keeps the score in the save until the server has stored it.
     void sendArenaScore(int score, int weaponIndex, const std::string& playerId, const std::string& name);
+    /// Sends again the score that the server has not stored, once the clock says that its day is still on.
+    /// One of an earlier day is dropped: the server would count it for today.
+    void sendKeptScore();
     /// The rank that a score has today.
     void getArenaMyRank(int score);
     /// Today's top ten.
@@ -94,8 +98,13 @@ public:
     /// The date of the league whose result arrived last.
     int m_resultLeague = kNoDate;
 
-    /// The best score that the server has stored today; -1 before the first.
-    static int todaysScore();
+    struct TodaysScore {
+        /// The best that the server has stored today; -1 before the first.
+        int counted = -1;
+        /// A better one waits to be sent.
+        bool waiting = false;
+    };
+    static TodaysScore todaysScore();
 
     /// The most of a name that the server takes.
     static std::string nameForLeague(std::string_view name);
@@ -108,7 +117,10 @@ public:
     };
 
 private:
-    void onSendScoreCompleted(const HttpResponse& response, const Score& score);
+    void postScore(const Score& score, const std::string& playerId, const std::string& name, bool isTheRuns);
+    void onSendScoreCompleted(const HttpResponse& response, const Score& score, bool isTheRuns);
+
+    bool m_keptScoreUnderway = false;
 
 public:
     // Dormant: nothing in play reaches these (dormant/).

@@ -114,6 +114,10 @@ inline std::string weaponsCombined(int index) {
 /// the last run's score, of a day that nobody knows any more.
 inline constexpr std::string_view kTodaysScore = "TodaysScore";
 inline constexpr std::string_view kTodaysScoreDay = "KEY_TODAYS_SCORE_DAY";
+/// A run's score that the league has not stored yet: the best of its league's date, with that run's weapon.
+inline constexpr std::string_view kUnsentScore = "KEY_UNSENT_SCORE";
+inline constexpr std::string_view kUnsentScoreWeapon = "KEY_UNSENT_SCORE_WEAPON";
+inline constexpr std::string_view kUnsentScoreDay = "KEY_UNSENT_SCORE_DAY";
 inline constexpr std::string_view kLeagueResultDay = "KEY_LEAGUE_RESULT_RECEIVED_DAY";
 inline constexpr std::string_view kLeague = "KEY_CURRENT_COLOSSEUM_LEAGUE";
 inline constexpr std::string_view kLeagueGroup = "KEY_CURRENT_COLOSSEUM_LEAGUE_INDEX";

@@ -633,6 +633,7 @@ public:
 
 private:
     void showArenaTopList();
+    void askOwnArenaRank();
     void showOwnArenaRank(std::string_view rank);
 
 public:

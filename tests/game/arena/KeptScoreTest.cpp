@@ -70,6 +70,62 @@ protected:
     std::optional<ServerProcess> m_server{std::in_place, m_database, m_port};
 };
 
+TEST_F(RealLeague, AScoreThatTheServerMissedIsKeptAndCountsOnceWhenItAnswersAgain) {
+    others().sendScore("Ann", 5);
+    startIn(kHome);
+    playRunWhileTheServerIsAway(2);
+    shot("kept-result");
+    EXPECT_EQ(ownRank(), textOf("not counted yet"));
+    EXPECT_FALSE(hud().m_indicatorPopup);
+    leaveArena();
+
+    // Back, and answering the next request of any kind.
+    startServer();
+    openPanel();
+    settle();
+    EXPECT_THAT(serversList(), ElementsAre(std::pair{"Ann", 5}, std::pair{"Player", 2}));
+    EXPECT_THAT(rows(), ElementsAre("5 kill\nAnn", "2 kill\nPlayer"));
+    EXPECT_EQ(ownRank(), ownRank("2"));
+    press(kB);
+
+    // A score that waits is progress: closing the game does not lose it. Started while the server is away,
+    // the game cannot tell which league's day it is, and sends nothing until the server has told it.
+    playRunWhileTheServerIsAway(3);
+    leaveArena();
+    restart();
+    startIn(kHome);
+    startServer();
+    openPanel();
+    shot("kept-panel");
+    EXPECT_THAT(rows(), ElementsAre("5 kill\nAnn", "2 kill\nPlayer"));
+    EXPECT_EQ(ownRank(), ownRank(textOf("not counted yet")));
+    wait(10);
+    settle();
+    EXPECT_THAT(rows(), ElementsAre("5 kill\nAnn", "3 kill\nPlayer"));
+    EXPECT_EQ(ownRank(), ownRank("2"));
+    press(kB);
+
+    // The server stored it, but its answer was lost: the game sends it again, and nothing moves. Bob's equal
+    // score came later, so he stays behind.
+    others().sendScore("Bob", 3);
+    store().setInt(key::kUnsentScore, 3);
+    restart();
+    startIn(kHome);
+    settle();
+    EXPECT_EQ(store().getInt(key::kUnsentScore), -1);
+    EXPECT_THAT(serversList(), ElementsAre(std::pair{"Ann", 5}, std::pair{"Player", 3}, std::pair{"Bob", 3}));
+
+    // One of yesterday's would count for today's league, so it does not go at all.
+    reopen();
+    store().setInt(key::kUnsentScore, 9);
+    store().setInt(key::kUnsentScoreDay, store().getInt(key::kUnsentScoreDay) - 1);
+    launch();
+    startIn(kHome);
+    settle();
+    EXPECT_EQ(store().getInt(key::kUnsentScore), -1);
+    EXPECT_THAT(serversList(), ElementsAre(std::pair{"Ann", 5}, std::pair{"Player", 3}, std::pair{"Bob", 3}));
+}
+
 TEST_F(RealLeague, ANameLongerThanTheServerTakesIsCutBetweenLetters) {
     std::string korean;
     for (int letter = 0; letter < 59; ++letter)

@@ -96,9 +96,12 @@ TEST_P(BrokenServer, TheGameStaysPlayable) {
     killAMonster();
     killHero();
     wait(31);
-    EXPECT_EQ(labelText("lblYourRank"), "Wait...");
-    // A score that the server never stored has no place in its league.
-    EXPECT_EQ(ServerManager::todaysScore(), -1);
+    // The score is kept, and a request that still hangs may yet be answered.
+    EXPECT_EQ(labelText("lblYourRank"),
+              GetParam() == Trouble::Hanging ? "Wait..." : textOf("not counted yet"));
+    EXPECT_EQ(store().getInt(key::kUnsentScore), 1);
+    // Nor has it a place in the league.
+    EXPECT_EQ(ServerManager::todaysScore().counted, -1);
     leaveArena();
     EXPECT_TRUE(isFreeToPlay());
 }
