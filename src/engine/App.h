@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <string>
 
 namespace engine {
@@ -22,6 +24,11 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
+    /// The window has taken another size, which `director().frameSize()` gives.
+    virtual void onResize() {}
 };
+
+/// What a host does when its window takes another size, in pixels: the director learns it, then the game.
+void resizeWindow(App& app, Size frameSize);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/App.h"
 #include "engine/Engine.h"
 #include "engine/text/Fonts.h"
 
@@ -57,6 +58,13 @@ Runtime::~Runtime() {
     theServices->host.reset();
     Object::collect();
     theServices.reset();
+}
+
+void resizeWindow(App& app, Size frameSize) {
+    if (frameSize == director().frameSize() || frameSize.width < 1 || frameSize.height < 1)
+        return;
+    director().setFrameSize(frameSize);
+    app.onResize();
 }
 
 void Runtime::step() {

@@ -51,6 +51,11 @@ void Driver::tap(Vec2 point) {
     step();
 }
 
+void Driver::resize(Size frameSize) {
+    resizeWindow(m_game.app(), frameSize);
+    m_screen.reset();
+}
+
 Offscreen& Driver::screen() {
     return m_screen ? *m_screen : m_screen.emplace();
 }

@@ -25,6 +25,8 @@ public:
     /// Down, one frame, up, one frame.
     void press(engine::Key key);
     void tap(engine::Vec2 point);
+    /// As when the player drags the window's edge: the game takes the new size, and the next picture has it.
+    void resize(engine::Size frameSize);
 
     engine::Offscreen& screen();
     /// Throws `std::runtime_error` when the file cannot be written.

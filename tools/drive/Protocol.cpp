@@ -26,6 +26,18 @@ struct Question {
     std::string (*run)(Driver&, Args);
 };
 
+constexpr int kLargestSide = 8192;
+
+Size windowSizeOf(Args a) {
+    const auto side = [](const Argument& argument) {
+        const int pixels = argument.integer();
+        if (pixels < 1 || pixels > kLargestSide)
+            throw std::runtime_error(fmt::format("a window's side is 1 to {} pixels", kLargestSide));
+        return pixels;
+    };
+    return {side(a[0]), side(a[1])};
+}
+
 double secondsOf(const Argument& argument) {
     if (argument.number() < 0)
         throw std::runtime_error("time only moves forward");
@@ -66,6 +78,7 @@ constexpr Order kOrders[] = {
          input().touch(a[1].phase(), {a[0].integer(), pointOf(a.last(2))});
      }},
     {"tap", 2, [](Driver& driver, Args a) { driver.tap(pointOf(a)); }},
+    {"resize", 2, [](Driver& driver, Args a) { driver.resize(windowSizeOf(a)); }},
     {"shot", 1, [](Driver& driver, Args a) { driver.shot(a[0].text()); }},
 };
 

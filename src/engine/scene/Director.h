@@ -18,9 +18,15 @@ public:
     ~Director();
 
     Size frameSize() const { return m_frameSize; }
+    /// The window has taken another size; a new design resolution follows.
+    void setFrameSize(Size frameSize) { m_frameSize = frameSize; }
+    /// The first call shows the scene from its origin. A later one, for a window of a new shape, keeps the
+    /// middle of the view where it was, so that what the scenes placed stays in the middle of the window.
     void setDesignResolution(Size design, Fit fit);
     /// What the window shows, in design points.
     Size winSize() const { return m_winSize; }
+    /// Where that lies in the scene.
+    Rect visibleRect() const { return {m_visibleOrigin, m_winSize}; }
     /// Fills what is left over when the window is resized to another shape.
     Color marginColor() const { return m_marginColor; }
     void setMarginColor(Color color) { m_marginColor = color; }
@@ -64,6 +70,8 @@ private:
 
     Size m_frameSize;
     Size m_winSize;
+    Vec2 m_visibleOrigin;
+    bool m_isFitted = false;
     Color m_marginColor = kBlack;
     float m_frameInterval = 0.02f;
     float m_timeScale = 1;

@@ -18,6 +18,19 @@ inline constexpr Size kDesignSize{750, 1334};
 /// The console's screen is the upper part of the design area.
 inline constexpr float kGameViewHeight = 714;
 
+/// Where the design area lies in the scene: in the middle of what the window shows, whatever its shape, and
+/// still there after the window has been resized. Whatever belongs to the console is placed by this, never by
+/// the window's size.
+inline Rect designArea() {
+    return Rect::around(director().visibleRect().centre(), kDesignSize);
+}
+
+/// The console's screen, where the world shows.
+inline Rect gameView() {
+    const Rect design = designArea();
+    return {design.x, design.top() - kGameViewHeight, design.width, kGameViewHeight};
+}
+
 enum class GameMode { Arena = -4, Opening = -3, Title = -2, Restart = -1, Play = 0, Credits = 1 };
 
 /// As a spawn side, `None` is the dungeon entrance.
