@@ -10,8 +10,12 @@ Director::~Director() = default;
 
 void Director::setDesignResolution(Size design, Fit fit) {
     const float aspect = m_frameSize.width / m_frameSize.height;
+    const Vec2 middle = visibleRect().centre();
     m_winSize = fit == Fit::Width ? Size(design.width, std::round(design.width / aspect))
                                   : Size(std::round(design.height * aspect), design.height);
+    if (std::exchange(m_isFitted, true))
+        m_visibleOrigin = {std::round(middle.x - m_winSize.width / 2),
+                           std::round(middle.y - m_winSize.height / 2)};
 }
 
 void Director::replaceScene(Scene* scene, float fadeSeconds) {
@@ -55,7 +59,7 @@ void Director::draw(Canvas& canvas) {
     if (m_scene)
         m_scene->visit(canvas, {}, kWhite);
     if (darkness() > 0)
-        canvas.fillRect({}, Rect({}, m_winSize), {0, 0, 0, static_cast<int>(255 * darkness())});
+        canvas.fillRect({}, visibleRect(), {0, 0, 0, static_cast<int>(255 * darkness())});
     if (m_overlay)
         m_overlay->visit(canvas, {}, kWhite);
 }

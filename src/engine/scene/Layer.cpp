@@ -9,7 +9,9 @@ Layer::Layer() {
     Node::setContentSize(director().winSize());
 }
 
+// After the window has changed shape, what it shows no longer starts at the scene's origin.
 ColorLayer::ColorLayer(Color color) {
+    setPosition(director().visibleRect().origin());
     setColor(color);
     setOpacity(color.a);
 }

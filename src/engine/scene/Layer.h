@@ -10,7 +10,7 @@ public:
     Layer();
 };
 
-/// A layer filled with one colour.
+/// A layer filled with one colour, over all that the window shows.
 class ColorLayer : public Layer {
 public:
     explicit ColorLayer(Color color = kBlack);

@@ -94,7 +94,8 @@ void BatchCanvas::fitTarget() {
     int height = 0;
     SDL_GetRendererOutputSize(renderer(), &width, &height);
     const Size output{width, height};
-    const Size design = director().winSize();
+    const Rect shown = director().visibleRect();
+    const Size design = shown.size();
     const auto [inside, covering] = std::minmax({output.width / design.width, output.height / design.height});
     // The design size is rounded to whole points, which must not leave a hairline of a bar.
     const bool differsByRounding = (covering / inside - 1) * std::min(design.width, design.height) < 1;
@@ -104,7 +105,7 @@ void BatchCanvas::fitTarget() {
     m_viewport.h = toPixel(design.height * scale, height);
     m_viewport.x = (width - m_viewport.w) / 2;
     m_viewport.y = (height - m_viewport.h) / 2;
-    m_toPixels = {scale, 0, 0, -scale, 0, static_cast<float>(m_viewport.h)};
+    m_toPixels = {scale, 0, 0, -scale, -scale * shown.x, static_cast<float>(m_viewport.h) + scale * shown.y};
     m_viewportIsTarget = m_viewport.w == width && m_viewport.h == height;
     SDL_RenderSetViewport(renderer(), &m_viewport);
 }
@@ -236,10 +237,10 @@ void BatchCanvas::warp(int columns, int rows, const std::function<Vec2(Vec2)>& s
     SDL_RenderSetViewport(renderer(), &m_viewport);
     setClip(m_clip);
 
-    const Size design = director().winSize();
+    const Rect shown = director().visibleRect();
     const auto corner = [&](int column, int row) {
         const Vec2 share{static_cast<double>(column) / columns, static_cast<double>(row) / rows};
-        const Vec2 point{share.x * design.width, share.y * design.height};
+        const Vec2 point = shown.origin() + Vec2{share.x * shown.width, share.y * shown.height};
         return SDL_Vertex{
             toPoint(m_toPixels.apply(point + shift(point))), vertexColor(kWhite), {share.x, 1 - share.y}};
     };

@@ -161,6 +161,7 @@ private:
     void handle(const SDL_WindowEvent& event) {
         switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: input().releaseAll(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: takeNewSize(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: setInBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -168,6 +169,13 @@ private:
         case SDL_WINDOWEVENT_SHOWN: setInBackground(false); break;
         default: break;
         }
+    }
+
+    void takeNewSize() {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(m_canvas.renderer(), &width, &height);
+        resizeWindow(m_app, Size{width, height});
     }
 
     void setInBackground(bool inBackground) {

@@ -86,4 +86,8 @@ void Application::onForeground() {
     director().startFrames();
 }
 
+void Application::onResize() {
+    fitToWindow();
+}
+
 } // namespace zorp

@@ -15,6 +15,7 @@ public:
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
+    void onResize() override;
 
 private:
     Settings m_settings;

@@ -14,7 +14,7 @@ constexpr Color kCharcoal = Color::grey(45);
 constexpr Cell kSpawnCell{5, 5};
 constexpr float kTimerTextSize = 30;
 constexpr float kBannerTextSize = 60;
-/// From the middle of the window: the countdown's top left corner, and the banners' top.
+/// From the middle of the console: the countdown's top left corner, and the banners' top.
 constexpr Vec2 kTimerPlace{-332, 592};
 constexpr Vec2 kBannerPlace{0, 500};
 
@@ -60,7 +60,7 @@ bool Colosseum::init() {
     m_timerLabel = addHudLabel("03:00.00", kTimerTextSize);
     m_timerLabel->setOutline(kWhite, 3);
     m_timerLabel->setAnchor({0, 1});
-    m_timerLabel->setPosition(m_winSize.centre() + kTimerPlace);
+    m_timerLabel->setPosition(designArea().centre() + kTimerPlace);
     return true;
 }
 
@@ -78,7 +78,7 @@ Label* Colosseum::addBanner(std::string_view text) const {
     Label* banner = addHudLabel(text, kBannerTextSize);
     banner->setAlignment(Align::Centre);
     banner->setAnchor({0.5f, 1});
-    banner->setPosition(m_winSize.centre() + kBannerPlace);
+    banner->setPosition(designArea().centre() + kBannerPlace);
     banner->setScaleX(0);
     return banner;
 }

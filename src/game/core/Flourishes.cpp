@@ -45,15 +45,15 @@ void GameManager::makeLabelShrink(Label* label) {
 void GameManager::showDisposableMessage(std::string_view text, Node* parent) {
     constexpr int kMessageTag = 9900;
     constexpr int kMessageOrder = 2002;
-    const Size window = director().winSize();
+    const Rect design = designArea();
     parent->removeChildByTag(kMessageTag);
 
     Label* label = parent->addChild(make<Label>(text, getFont(FontKind::Visitor), 26), kMessageOrder);
     label->setTag(kMessageTag);
     label->setOutline(kBlack, 8);
-    if (label->boundingBox().width > window.width)
-        label->setArea({window.width / label->scale(), label->area().height});
-    label->setPosition({window.width * 0.5f - parent->x(), window.height * 0.25f});
+    if (label->boundingBox().width > design.width)
+        label->setArea({design.width / label->scale(), label->area().height});
+    label->setPosition({design.centre().x - parent->x(), design.y + design.height * 0.25f});
     label->runAction(sequence(moveBy(0.5f, {0, 10}), delay(3), fadeOut(1), removeSelf()));
     m_disposableMessage = label;
 }

@@ -29,13 +29,16 @@ constexpr int kStickTag = 4;
 /// Of the console's five control points, the stick's.
 constexpr std::size_t kStickPoint = 3;
 
-/// Plain backdrop over all of the window but the opening: the world is larger than the console.
-Node* surroundOf(const Rect& opening, Size window) {
+/// Plain backdrop over all of the window but the opening: the world is larger than the console. It reaches
+/// far past the window, which may be resized to any shape while the scene runs.
+Node* surroundOf(const Rect& opening) {
+    constexpr float kReach = 100000;
+    const Rect all = Rect::around(opening.centre(), {kReach, kReach});
     const Rect sides[] = {
-        {0, 0, opening.left(), window.height},
-        {opening.right(), 0, window.width - opening.right(), window.height},
-        {0, 0, window.width, opening.bottom()},
-        {0, opening.top(), window.width, window.height - opening.top()},
+        {all.left(), all.bottom(), opening.left() - all.left(), all.height},
+        {opening.right(), all.bottom(), all.right() - opening.right(), all.height},
+        {all.left(), all.bottom(), all.width, opening.bottom() - all.bottom()},
+        {all.left(), opening.top(), all.width, all.top() - opening.top()},
     };
     Node* surround = make<Node>();
     surround->setName("surround");
@@ -111,7 +114,7 @@ void HudLayer::addCurtain() {
 
 void HudLayer::addConsoleFrame() {
     auto* frame = addChild(make<Sprite>("gameboy_ui.png"), hudOrder::kFrame);
-    frame->setPosition(m_winSize.centre() + Vec2{0, 2});
+    frame->setPosition(designArea().centre() + Vec2{0, 2});
 
     auto* above = addChild(make<Sprite>("pureWhiteRect.png"), hudOrder::kFrame);
     above->setColor(kBackdrop);
@@ -120,7 +123,7 @@ void HudLayer::addConsoleFrame() {
     above->setScale(m_winSize.width / above->width());
 
     // The surround reaches under the frame's edge, so that no seam opens at any window size.
-    addChild(surroundOf(frame->boundingBox().inset(20, 20), m_winSize), hudOrder::kSurround);
+    addChild(surroundOf(frame->boundingBox().inset(20, 20)), hudOrder::kSurround);
     director().setMarginColor(kBackdrop);
 }
 
@@ -180,7 +183,7 @@ void HudLayer::addPressStart() {
     auto* label = add<Label>("PRESS START", GameManager::getFont(FontKind::Visitor), 40);
     label->setName("lblPressStart");
     label->setOutline(kBlack, 5);
-    label->setPosition(m_winSize.centre() + Vec2{0, 50});
+    label->setPosition(designArea().centre() + Vec2{0, 50});
     GameManager::makeItSiluk(label);
     for (Button* button : m_menuButtons)
         button->setVisible(false);

@@ -76,7 +76,7 @@ public:
     Weak<Listener> m_touchListener;
 
 private:
-    Vec2 designOrigin() const { return m_winSize.centre() - kDesignSize.centre(); }
+    static Vec2 designOrigin() { return designArea().origin(); }
     void addCurtain();
     void addConsoleFrame();
     void addStick(bool enabled);

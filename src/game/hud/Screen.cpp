@@ -10,7 +10,7 @@ Node* loadScreen(const std::string& layoutFile) {
 }
 
 void centreInWindow(Node* screen) {
-    screen->setPosition(director().winSize().centre() - screen->contentSize().centre());
+    screen->setPosition(designArea().centre() - screen->contentSize().centre());
 }
 
 Text* setText(Node* parent, std::string_view child, std::string_view text) {

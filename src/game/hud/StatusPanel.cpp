@@ -47,8 +47,8 @@ void HudLayer::addInfoLabel() {
     m_infoLabel = addChild(languages().getLocalizedLabel("", kBlack));
     m_infoLabel->setScale(0.4f);
     m_infoLabel->setOutline(kWhite, 5);
-    m_infoLabel->setPosition({m_winSize.width / 2, m_winSize.height - kGameViewHeight + 150});
-    m_infoLabel->setMaxLineWidth(m_winSize.width);
+    m_infoLabel->setPosition(gameView().origin() + Vec2{kDesignSize.width / 2, 150});
+    m_infoLabel->setMaxLineWidth(kDesignSize.width);
     m_infoLabel->setAlignment(Align::Centre);
 }
 

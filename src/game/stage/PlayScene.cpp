@@ -165,7 +165,9 @@ void HelloWorld::hideHero() {
 }
 
 void HelloWorld::setViewPointCenter(Vec2 point, bool immediate) {
-    const Vec2 middleOfView{m_winSize.width / 2, m_winSize.height * 0.75f - 30};
+    // Near the middle of the console's screen, wherever the window puts the console.
+    const Vec2 middleOfView =
+        designArea().origin() + Vec2{kDesignSize.width / 2, kDesignSize.height * 0.75f - 30};
     const Vec2 target = middleOfView - Vec2(std::trunc(scale() * point.x), std::trunc(scale() * point.y));
     setPosition(immediate ? target : target * kCameraPull + position() * (1 - kCameraPull));
 }

@@ -37,7 +37,7 @@ void ropeAt(Node* box, Vec2 point) {
 
 void HudLayer::showOptions(std::string_view textA, std::string_view textB) {
     m_talkBox = addChild(make<Sprite>("whiteRect.png"), hudOrder::kAnswerBox);
-    m_talkBox->setPosition(m_winSize.centre() + Vec2{0, 100});
+    m_talkBox->setPosition(designArea().centre() + Vec2{0, 100});
     m_talkBox->setContentSize({10, 10});
     addAnswer(m_talkBox, 0, fmt::format("A. {}", textA), 0.8f);
     addAnswer(m_talkBox, 1, fmt::format("B. {}", textB), 0.4f);

@@ -14,9 +14,9 @@ constexpr float kGap = 10;
 constexpr float kLongestLine = 66;
 /// How far down from the top of the HUD the chat may reach.
 constexpr float kChatDepth = 700;
-/// The black square at the top of the window that the chat scrolls over.
+/// The black square at the top of the console that the chat scrolls over.
 constexpr float kFrameSide = 750;
-/// The first line of the chat starts this far below the top of the window.
+/// The first line of the chat starts this far below the top of the console.
 constexpr int kFirstLineDepth = 90;
 constexpr Size kNarrationBar{800, 40};
 /// After the last line, before the credits.
@@ -137,10 +137,11 @@ void HudLayer::showEnding(int endingIndex) {
     frame->setNineSlice(Insets::all(3));
     frame->setColor(kBlack);
     frame->setContentSize({kFrameSide, kFrameSide});
-    frame->setPosition({m_winSize.width / 2, m_winSize.height - kFrameSide / 2});
+    const Rect design = designArea();
+    frame->setPosition({design.centre().x, design.top() - kFrameSide / 2});
 
     m_endingId = endingIndex;
-    m_endingCursorY = static_cast<int>(m_winSize.height) - kFirstLineDepth;
+    m_endingCursorY = static_cast<int>(design.top()) - kFirstLineDepth;
     schedule(&HudLayer::updateEnding, kLineInterval);
     updateEnding(0);
 }
@@ -152,13 +153,13 @@ void HudLayer::updateEnding(float) {
         return changeSceneAfter(kLastLineSeconds);
     }
 
-    Node* entry = addChild(makeEntry(line, {m_winSize.width / 2, m_endingCursorY}), kEndingOrder);
+    Node* entry = addChild(makeEntry(line, {designArea().centre().x, m_endingCursorY}), kEndingOrder);
     entry->setAnchor({0.5f, 1});
     m_endingEntries.push_back(entry);
     ++m_endingLineIndex;
     m_endingCursorY -= static_cast<int>(heightWithChildren(entry) + kGap);
 
-    if (const float floor = m_winSize.height - kChatDepth; static_cast<float>(m_endingCursorY) < floor)
+    if (const float floor = designArea().top() - kChatDepth; static_cast<float>(m_endingCursorY) < floor)
         restack(m_endingEntries, floor);
 }
 

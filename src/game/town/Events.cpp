@@ -154,7 +154,7 @@ void HudLayer::endEvent() {
 }
 
 void HudLayer::showBlackTopAndBottom() {
-    const Vec2 consoleTop = m_winSize.centre() + Vec2{0, kDesignSize.height / 2};
+    const Vec2 consoleTop{designArea().centre().x, designArea().top()};
     m_letterboxTop = slideInBar(this, consoleTop + Vec2{0, 23}, -kBarSlide);
     m_letterboxBottom = slideInBar(this, consoleTop - Vec2{0, 764}, kBarSlide);
     if (m_eventId != story::kDragon)

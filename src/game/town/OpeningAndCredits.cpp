@@ -14,7 +14,7 @@ constexpr int kCaptionCount = 5;
 /// One caption fades in every this many seconds.
 constexpr float kCaptionInterval = 3;
 constexpr float kCaptionWidth = 680;
-/// How far below the top of the window the captions stand.
+/// How far below the top of the console the captions stand.
 constexpr float kCaptionDepth = 457;
 
 std::string captionText(int caption) {
@@ -28,13 +28,16 @@ std::string captionText(int caption) {
 void HudLayer::showIntro() {
     m_hudRoot->setVisible(false);
     hideBtns();
-    const auto [width, height] = m_winSize;
+    // The story scrolls up the console's screen, which is as wide as the design area.
+    const Rect design = designArea();
+    const float width = design.width;
+    const Vec2 topMiddle{design.centre().x, design.top()};
 
     Sprite* dusk = addChild(make<Sprite>("icon_frame.png"), hudOrder::kOpening);
     dusk->setColor(kBlack);
     dusk->setScale(50);
     dusk->setOpacity(0);
-    dusk->setPosition({width / 2, height - width / 2});
+    dusk->setPosition(topMiddle - Vec2{0, width / 2});
     dusk->runAction(sequence(delay(1), fadeTo(2, 150)));
 
     Label* tale = addChild(make<Label>(textOf("intro story desc"), languages().getLocalizedFont(), 30),
@@ -42,7 +45,7 @@ void HudLayer::showIntro() {
     tale->setArea({width - 150, 0});
     tale->setAlignment(Align::Left);
     tale->setAnchor({0.5f, 1});
-    tale->setPosition({width / 2, height - width});
+    tale->setPosition(topMiddle - Vec2{0, width});
     tale->runAction(moveBy(50, {0, tale->height() + width}));
 
     game().m_nextGameMode = GameMode::Title;
@@ -79,7 +82,7 @@ void HudLayer::showCredit() {
         caption->setShadow();
         caption->setOutline(kBlack, 2);
         caption->setOpacity(0);
-        caption->setPosition({m_winSize.width / 2, m_winSize.height - kCaptionDepth});
+        caption->setPosition({designArea().centre().x, designArea().top() - kCaptionDepth});
         caption->runAction(
             sequence(delay(1 + kCaptionInterval * static_cast<float>(i)), fadeIn(1), delay(1), fadeOut(1)));
     }

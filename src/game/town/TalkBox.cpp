@@ -25,8 +25,8 @@ Vec2 aboveHead(const Node* character) {
 
 /// The console's window between the two black bars, less room for the tail and the hint; while an event's
 /// answers are up, only the part above them.
-Rect readableArea(Size window, const Node* answers) {
-    const Rect between{window.centre() + Vec2{-339, 73}, Size{678, 481}};
+Rect readableArea(const Node* answers) {
+    const Rect between{designArea().centre() + Vec2{-339, 73}, Size{678, 481}};
     if (!answers)
         return between;
     constexpr float kRoomBelow = 60;
@@ -107,7 +107,7 @@ void HelloWorld::keepTalkBoxInView() {
         lastPush = measure(node->boundingBox());
         node->setPosition(node->position() + lastPush);
     };
-    const Rect view = toScreen().inverse().apply(readableArea(m_winSize, game().getHudLayer()->m_talkBox));
+    const Rect view = toScreen().inverse().apply(readableArea(game().getHudLayer()->m_talkBox));
     push(m_talkBox, m_talkBoxPush, [&](const Rect& box) { return pushInto(box, view); });
 
     constexpr float kCorner = 3;

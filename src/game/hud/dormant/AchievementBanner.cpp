@@ -14,7 +14,7 @@ void HudLayer::showAchievementComplete(std::string_view text) {
     auto* banner = addChild(make<Sprite>("achievementBar.png"), hudOrder::kOverConsole);
     const auto [width, height] = banner->contentSize();
     banner->setAnchor({0.5f, 0});
-    banner->setPosition({m_winSize.width / 2, m_winSize.height});
+    banner->setPosition({designArea().centre().x, designArea().top()});
     banner->add<Sprite>("achievementIconEnabled.png")->setPosition({kEndWidth / 2, height / 2});
 
     auto* label = banner->add<Label>(text, GameManager::getFont(FontKind::Arial), 30);

@@ -25,11 +25,11 @@ void HudLayer::displayBossEnergy(std::string_view name) {
         m_bossBarFill = add<DrawNode>();
     }
     for (Node* part : std::initializer_list<Node*>{m_bossNameLabel, m_bossBarBack, m_bossBarFill}) {
-        part->setPosition({m_winSize.width / 6, 2 * m_winSize.height / 3});
+        part->setPosition(designArea().origin() + Vec2{kDesignSize.width / 6, 2 * kDesignSize.height / 3});
         part->setZOrder(hudOrder::kStatusPanel);
     }
     m_bossNameLabel->setText(name);
-    m_bossBarWidth = truncated(4 * m_winSize.width / 6);
+    m_bossBarWidth = truncated(4 * kDesignSize.width / 6);
     setBossEnergy(100);
 }
 

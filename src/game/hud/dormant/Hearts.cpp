@@ -9,7 +9,7 @@ namespace zorp {
 namespace {
 
 Vec2 nextHeartSlot(const HudLayer& hud) {
-    return {47 * hud.m_heartIcons.size() + 57, hud.m_winSize.height - 28};
+    return designArea().origin() + Vec2{47 * hud.m_heartIcons.size() + 57, kDesignSize.height - 28};
 }
 
 Sprite* addIcon(HudLayer& hud, std::string_view picture, Vec2 position) {
@@ -53,7 +53,7 @@ void HudLayer::addEnergyEffect() {
     for (int index = 0; index < kSparks; ++index) {
         const int across = randomBetween(-40, 39);
         const int up = randomBetween(-40, 39);
-        Sprite* spark = addIcon(*this, "particle.png", m_winSize.centre() + Vec2{across, up});
+        Sprite* spark = addIcon(*this, "particle.png", designArea().centre() + Vec2{across, up});
         spark->setScale(3 + 0.4f * static_cast<float>(randomBelow(10)));
         spark->setOpacity(0);
         spark->runAction(sequence(delay(kStagger * static_cast<float>(index)),

@@ -15,7 +15,7 @@ constexpr std::size_t kLongestName = 10;
 void HudLayer::showTyping() {
     if (m_nameLabel)
         return;
-    const Vec2 place{m_winSize.width / 2, m_winSize.height / 4};
+    const Vec2 place = designArea().origin() + Vec2{kDesignSize.width / 2, kDesignSize.height / 4};
     auto* shade = addChild(make<Sprite>("whiteBigCircle.png"), hudOrder::kOverConsole);
     shade->setColor(kBlack);
     shade->setOpacity(230);

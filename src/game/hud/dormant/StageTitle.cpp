@@ -55,7 +55,7 @@ void HudLayer::showStageTitle() {
     unschedule(&HudLayer::stageTitleLineUpdate);
     Node* card = addChild(make<Node>(), hudOrder::kOverConsole);
     card->setName(kCard);
-    card->setPosition(m_winSize.centre());
+    card->setPosition(designArea().centre());
 
     auto* iris = card->add<Sprite>("whiteBigCircle.png");
     iris->setColor(kBlack);

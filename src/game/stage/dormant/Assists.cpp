@@ -88,8 +88,7 @@ void HelloWorld::updateIndicators() {
         return mark;
     };
 
-    const Rect view =
-        Rect{0, m_winSize.height - kGameViewHeight, m_winSize.width, kGameViewHeight}.inset(kBezel, kBezel);
+    const Rect view = gameView().inset(kBezel, kBezel);
     for (const Movable* pickup : m_pickups) {
         const Signpost* signpost = signpostFor(pickup);
         const Vec2 onScreen = toScreen().apply(pickup->position());

@@ -83,7 +83,7 @@ void HelloWorld::showSuccessLayer() {
     hud->setVisible(true);
     Sprite* sandglass = hud->addChild(make<Sprite>("sandglass.png"), hudOrder::kOverConsole);
     sandglass->setName(kSandglass);
-    sandglass->setPosition(m_winSize.centre());
+    sandglass->setPosition(designArea().centre());
     sandglass->runAction(forever(rotateBy(1, 360)));
 
     game().saveCoin();

@@ -43,7 +43,7 @@ void HudLayer::showTalk(std::string_view text) {
     }
     m_talkLabel->stopAllActions();
     m_talkLabel->setText(text);
-    m_talkLabel->setPosition(m_winSize.centre() + Vec2{0, 75});
+    m_talkLabel->setPosition(designArea().centre() + Vec2{0, 75});
     m_talkLabel->setScale(0.1f);
     m_talkLabel->setOpacity(kOpaque);
     m_talkLabel->runAction(sequence(scaleTo(0.4f, 1).easeOut(8), delay(2), scaleTo(0.4f, 0.1f).easeIn(8)));
@@ -59,7 +59,7 @@ void HudLayer::hideTalk() {
 void HudLayer::blinkActionHint() {
     if (!m_actionHint) {
         m_actionHint = add<Sprite>("aPressed.png");
-        m_actionHint->setPosition(m_winSize.centre() + Vec2{0, 30});
+        m_actionHint->setPosition(designArea().centre() + Vec2{0, 30});
         m_actionHint->setScale(4);
     }
     m_actionHint->stopAllActions();
