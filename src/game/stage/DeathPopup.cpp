@@ -25,6 +25,17 @@ void restoreHero() {
     world->setHeroHp(world->m_player->m_maxHp);
 }
 
+/// Coming back without paying costs half the EXP that the next level needs, and starts at the check point.
+void payWithExp() {
+    const int needed = HelloWorld::getMaxExp(HelloWorld::getHeroLevel());
+    HelloWorld::setHeroExp(0, expAfterDeath(HelloWorld::getHeroExp(), needed));
+    game().m_reviveAtCheckPoint = true;
+}
+
+void makeCheckPointTheSavePoint() {
+    store().setString(key::kSavePoint, store().getString(key::kCheckPoint, room::kStart));
+}
+
 void writeOffers(Node* popup) {
     setTextOf(popup, "lblDescription", "dead description");
     setTextOf(popup, "lblTip", "dead count down");
@@ -94,18 +105,26 @@ void HudLayer::onReviveByVideo() {
 }
 
 void HudLayer::onReviveByDead() {
-    const int needed = HelloWorld::getMaxExp(HelloWorld::getHeroLevel());
-    HelloWorld::setHeroExp(0, expAfterDeath(HelloWorld::getHeroExp(), needed));
+    payWithExp();
     refreshExp();
-    game().m_reviveAtCheckPoint = true;
     returnToCheckPoint();
 }
 
 void HudLayer::returnToCheckPoint() {
     unschedule(&HudLayer::updateDeadPopup);
     store().setInt(key::kHealth, game().getWorld()->m_player->m_maxHp);
-    store().setString(key::kSavePoint, store().getString(key::kCheckPoint, room::kStart));
+    makeCheckPointTheSavePoint();
     showBIAndReplaceScene();
+}
+
+void HelloWorld::settleUnfinishedDeath() {
+    // Every way back from the popup stores a living hero's HP, so only a game closed on the popup leaves 0.
+    if (store().getInt(key::kHealth, 1) > 0)
+        return;
+    payWithExp();
+    // Settled once for all: not even a save whose numbers leave the hero no HP at all may settle it again.
+    store().setInt(key::kHealth, std::max(getHeroMaxHP(), 1));
+    makeCheckPointTheSavePoint();
 }
 
 } // namespace zorp

@@ -427,6 +427,11 @@ private:
     float m_heroBlinkTime = 0;
 
 public:
+    // A death that the game was closed on (DeathPopup.cpp)
+
+    /// Settles it as the end of the countdown would have.
+    void settleUnfinishedDeath();
+
     // The shield (Shield.cpp)
 
     void shieldUp(bool up);

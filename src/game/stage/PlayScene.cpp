@@ -87,6 +87,8 @@ bool HelloWorld::init() {
     game().m_stageReady = true;
     game().setCurrentStageLayer(this);
     loadUnitSheet();
+    if (game().m_gameMode == GameMode::Play)
+        settleUnfinishedDeath();
 
     m_batchNode = add<SpriteBatch>();
     if (savePoint() == room::kAfterlife) {

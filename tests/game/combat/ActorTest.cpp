@@ -120,11 +120,17 @@ TEST_F(Actors, AMonsterChasesOnlyWhatItSees) {
     EXPECT_EQ(far->position(), kHome + Vec2(60, 45));
 }
 
-TEST_F(Actors, TheHeroArrivesWithHisSavedHealthButNeverAboveHisMaximum) {
-    for (const auto& [saved, hp] : {std::pair{40, 40}, {500, 100}, {0, 0}}) {
+TEST_F(Actors, TheHeroArrivesWithHisSavedHealthButNeverAboveHisMaximumNorDead) {
+    writeField(room::kStart);
+    const struct {
+        int saved, hp;
+        std::string_view room;
+    } cases[] = {{40, 40, kField}, {500, 100, kField}, {0, 100, room::kStart}};
+    for (const auto& [saved, hp, room] : cases) {
         store().setInt(key::kHealth, saved);
         enterField();
         EXPECT_EQ(hero().m_hp, hp);
+        EXPECT_EQ(world().m_currentRoom, room);
     }
 }
 

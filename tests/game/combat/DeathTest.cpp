@@ -84,6 +84,33 @@ TEST_F(Death, AVideoThatNeverEndsLeavesTheCloseButton) {
     expectBackAtTheCheckPoint(kExp - 180 / 2);
 }
 
+TEST_F(Death, QuittingAtThePopupEndsAsTheCountdownWould) {
+    for (const bool videoAskedFor : {false, true}) {
+        SCOPED_TRACE(videoAskedFor);
+        store().setInt(key::heroExp(0), kExp);
+        store().setInt(key::kHealth, 3);
+        startIn(kField);
+        die();
+        if (videoAskedFor)
+            press(kB);
+        ASSERT_TRUE(isShown("lblGemPrice"));
+
+        restart();
+        ASSERT_TRUE(waitUntil([] { return game().m_gameMode == GameMode::Opening; }));
+        wait(10);
+        press(kA);
+        ASSERT_TRUE(waitUntil([] { return game().m_gameMode == GameMode::Title; }));
+        wait(1);
+        press(kStart);
+        ASSERT_TRUE(waitUntil([] { return game().m_gameMode == GameMode::Play; }));
+        wait(kCurtainSeconds);
+        shot(videoAskedFor ? "after-quitting-the-video" : "after-quitting-the-countdown");
+        expectBackAtTheCheckPoint(kExp - 180 / 2);
+        EXPECT_EQ(labelText("lblHP"), fmt::format("{0}/{0}", hero().m_maxHp));
+        EXPECT_EQ(store().getInt(key::kHealth), hero().m_maxHp);
+    }
+}
+
 TEST_F(Death, InsuranceOrAnUnsetClockSkipsThePopup) {
     const auto in = [](int seconds) {
         return fmt::format("{:.0f}", leagueClient().getCurrentTime() + seconds);
