@@ -287,7 +287,8 @@ private:
 public:
     // What the hero wears, what it makes of him, and his pets (HeroEquipment.cpp)
 
-    // The short getters feed the statistics and the `getHero...` ones the pictures; their defaults differ.
+    // The short getters feed the statistics and the `getHero...` ones the pictures; both read a piece never
+    // worn as none, and a weapon never worn as the sword.
     static std::string getWeapon(int hero = 0);
     static std::string getHelmet(int hero = 0);
     static std::string getShield(int hero = 0);

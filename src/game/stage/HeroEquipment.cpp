@@ -16,12 +16,15 @@ constexpr std::pair<std::string_view, UnitType> kPetSwitches[] = {
 
 } // namespace
 
+// A save that never named a piece reads as a reset one leaves it: the sword in hand and no shield. What is
+// shown, swapped and sent is then always what the statistics count.
+
 std::string HelloWorld::getWeapon(int hero) {
     return store().getString(key::heroWeapon(hero), "sword");
 }
 
 std::string HelloWorld::getHeroWeapon(int hero) {
-    return store().getString(key::heroWeapon(hero), "dagger");
+    return getWeapon(hero);
 }
 
 void HelloWorld::setHeroWeapon(int hero, std::string_view name) {
@@ -45,7 +48,7 @@ std::string HelloWorld::getShield(int hero) {
 }
 
 std::string HelloWorld::getHeroShield(int hero) {
-    return store().getString(key::heroShield(hero), "leaf");
+    return getShield(hero);
 }
 
 void HelloWorld::setHeroShield(int hero, std::string_view name) {

@@ -66,11 +66,12 @@ TEST_F(HeroProgress, LookupsHaveAnAnswerForWhatIsNotThere) {
     EXPECT_EQ(HelloWorld::getUnitName(UnitType::Santa), "giant franky");
 }
 
-TEST_F(HeroProgress, AHeroWhoNeverChoseCarriesALeafThatGuardsNothing) {
+TEST_F(HeroProgress, AHeroWhoNeverChoseHoldsTheSwordAndNoShield) {
     start();
     EXPECT_THAT(heroStats(), ElementsAre(60, 7 + 9, 10, 0, 50));
-    EXPECT_TRUE(hero().m_shieldSprite);
-    EXPECT_EQ(HelloWorld::getHeroWeapon(), "dagger");
+    EXPECT_FALSE(hero().m_shieldSprite);
+    EXPECT_EQ(HelloWorld::getHeroWeapon(), "sword");
+    EXPECT_EQ(HelloWorld::getHeroShield(), "");
 }
 
 TEST_F(HeroProgress, TheTierMultipliesHisOwnStatsAndEquipmentAddsToThem) {

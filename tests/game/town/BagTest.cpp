@@ -5,6 +5,28 @@ namespace {
 
 using BagTest = ShopFixture;
 
+/// A bag on a save that has never been told what the hero wears.
+class FirstBag : public ShopFixture {
+protected:
+    FirstBag() : ShopFixture(Tables::OfTheGame) {
+        writeRoom("0_1_1", R"(
+            ########
+            #......#
+            #..@...#
+            #......#
+            ########)");
+    }
+
+    /// The picture on a worn piece's button, empty for none.
+    static std::string wornPicture(std::string_view button) {
+        for (Node* icon : need(button)->children())
+            for (Node* picture : icon->children())
+                if (auto* sprite = dynamic_cast<Sprite*>(picture); sprite && sprite->name() == "sprite")
+                    return sprite->picture().name;
+        return "";
+    }
+};
+
 TEST_F(BagTest, ShowsWhatAPieceWouldChangeAndWearsIt) {
     startWith("0,hatchet,1,0,dagger,1,1,potionHP,50,0,woolHat,1");
     const int bareAp = world().m_player->m_ap - 5;
@@ -32,6 +54,26 @@ TEST_F(BagTest, ShowsWhatAPieceWouldChangeAndWearsIt) {
     press(kB);
     EXPECT_EQ(world().m_player->m_ap, bareAp + 12);
     EXPECT_TRUE(isHeroFree());
+}
+
+TEST_F(FirstBag, ShowsAndGivesBackTheSwordInTheHerosHand) {
+    startWith("0,hatchet,1");
+    EXPECT_EQ(world().m_player->m_weaponSprite->name(), "sword");
+    EXPECT_FALSE(world().m_player->m_shieldSprite);
+    press(kSelect);
+    shot("first-bag");
+    EXPECT_EQ(wornPicture("btnWeapon"), "sword.png");
+    EXPECT_EQ(wornPicture("btnShield"), "");
+    EXPECT_EQ(need("btnShield")->color(), kGrey);
+
+    press(kA);
+    choose(2);
+    EXPECT_EQ(HelloWorld::getWeapon(), "hatchet");
+    EXPECT_EQ(wornPicture("btnWeapon"), "hatchet.png");
+    EXPECT_EQ(savedBag(), "0,sword,1");
+    press(kB);
+    EXPECT_EQ(world().m_player->m_weaponSprite->name(), "hatchet");
+    EXPECT_FALSE(world().m_player->m_shieldSprite);
 }
 
 TEST_F(BagTest, APotionHealsUpToTheMaximumAndIsGoneFromTheSave) {
