@@ -312,6 +312,8 @@ public:
     int getHeroGP(int hero = 0) const;
     int getHeroSP(int hero = 0) const;
     void updatePlayerStat();
+    /// Takes the maximum HP from what the hero wears now, with his HP at most that, shown and saved at once.
+    void fitHealthToEquipment();
     void updatePet();
     void addPet(UnitType type);
 

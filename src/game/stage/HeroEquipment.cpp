@@ -116,6 +116,12 @@ void HelloWorld::updatePlayerStat() {
     m_player->setWeapon();
 }
 
+void HelloWorld::fitHealthToEquipment() {
+    m_player->m_maxHp = getHeroMaxHP();
+    setHeroHp(m_player->m_hp);
+    savePlayerHp();
+}
+
 void HelloWorld::updatePet() {
     for (Pet* pet : std::exchange(m_pets, {}))
         pet->removeFromParent();

@@ -122,6 +122,8 @@ void HudLayer::equipItem(int slot) {
     if (!takenOff.empty())
         m_inventory->addItem(takenOff, InventorySlotType::Single);
     m_inventory->saveData();
+    // The rest of what he wears follows when the bag closes; his health is on show, and must agree at once.
+    world().fitHealthToEquipment();
 
     // The slot may be empty now, and an empty slot leaves the statistics as they were.
     if (m_inventoryPopup) {

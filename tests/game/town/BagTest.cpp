@@ -76,6 +76,30 @@ TEST_F(FirstBag, ShowsAndGivesBackTheSwordInTheHerosHand) {
     EXPECT_FALSE(world().m_player->m_shieldSprite);
 }
 
+TEST_F(BagTest, ChangingTheHelmetKeepsHealthWithinTheMaximumOnEveryDisplayAtOnce) {
+    HelloWorld::setHeroHelmet(0, "leatherCap");
+    startWith("0,woolHat,1");
+    const int bare = world().m_player->m_maxHp - 16;
+    ASSERT_EQ(world().m_player->m_hp, bare + 16);
+    press(kSelect);
+    press(kA);
+    choose(2);
+    shot("smaller-helmet");
+    EXPECT_EQ(labelText("lblStatHP"), fmt::format("HP {0}/{0}", bare + 8));
+    EXPECT_EQ(labelText("lblHP"), fmt::format("{0}/{0}", bare + 8));
+    EXPECT_EQ(store().getInt(key::kHealth), bare + 8);
+
+    press(kA);
+    choose(2);
+    EXPECT_EQ(HelloWorld::getHelmet(), "leatherCap");
+    EXPECT_EQ(labelText("lblStatHP"), fmt::format("HP {}/{}", bare + 8, bare + 16));
+    EXPECT_EQ(labelText("lblHP"), fmt::format("{}/{}", bare + 8, bare + 16));
+    press(kB);
+    EXPECT_EQ(world().m_player->m_hp, bare + 8);
+    EXPECT_EQ(world().m_player->m_maxHp, bare + 16);
+    EXPECT_EQ(labelText("lblHP"), fmt::format("{}/{}", bare + 8, bare + 16));
+}
+
 TEST_F(BagTest, APotionHealsUpToTheMaximumAndIsGoneFromTheSave) {
     startWith("1,potionHP,2");
     const int maxHp = world().m_player->m_maxHp;
