@@ -206,6 +206,8 @@ public:
 
     /// A finished text.
     void showInstanceMessage(std::string_view text, float seconds);
+    /// Moves a toast under way to where it rests now that the first screen has opened or the last closed.
+    void settleToast();
     /// The text of a key, for two seconds.
     void toast(std::string_view key);
     /// `toast` with the sound of a refusal.

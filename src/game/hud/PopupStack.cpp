@@ -68,6 +68,8 @@ void HudLayer::setAsPopup(Node* screen) {
         m_savedItems.emplace_back(m_currentItem.get());
     }
     m_popupStack.emplace_back(screen);
+    if (m_popupStack.size() == 1)
+        settleToast();
     m_currentPopup = screen;
     m_currentSelector = nullptr;
     m_currentItem = nullptr;
@@ -82,7 +84,8 @@ void HudLayer::closePopup() {
 
 void HudLayer::closeScreen(Node* screen) {
     const auto depth = std::ranges::find(m_popupStack, screen, &Ref<Node>::get) - m_popupStack.begin();
-    if (depth < std::ssize(m_popupStack)) {
+    const bool wasOpen = depth < std::ssize(m_popupStack);
+    if (wasOpen) {
         takeAt(m_popupStack, depth)->removeFromParent();
         forgetScreen(*this, screen);
     }
@@ -90,6 +93,8 @@ void HudLayer::closeScreen(Node* screen) {
     if (m_popupStack.empty()) {
         m_currentPopup = m_currentSelector = m_currentItem = nullptr;
         setOpacities(m_menuButtons, kOpaque);
+        if (wasOpen)
+            settleToast();
         if (m_sceneReplaced)
             return;
         HelloWorld* world = game().getWorld();

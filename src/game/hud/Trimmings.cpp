@@ -51,6 +51,16 @@ void HudLayer::showInstanceMessage(std::string_view text, float seconds) {
         sequence(moveBy(0.3f, {0, rise}), delay(seconds), moveBy(0.3f, {0, -rise}), removeSelf()));
 }
 
+void HudLayer::settleToast() {
+    // A toast that rose in the field would lie on a screen opened over it, and one that rose over a screen on
+    // the menu and bag buttons once it closes. Its moves are relative, so it keeps its time and goes down
+    // behind the frame from wherever it rests.
+    if (Node* toast = childByTag<Node>(kToastTag)) {
+        const float drop = kAboveTheButtons - kToastStrip.y;
+        toast->setPosition(toast->position() + Vec2{0, m_popupStack.empty() ? drop : -drop});
+    }
+}
+
 void HudLayer::toast(std::string_view key) {
     showInstanceMessage(textOf(key), kToastSeconds);
 }

@@ -256,6 +256,8 @@ TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
              press(kB);
          }},
         {"toast in the field", [&] { hud().toast("village hill started"); }},
+        {"menu over a toast", [&] { hud().toast("village hill started"), wait(0.5), menu(); }},
+        {"toast after the menu", [&] { menu(), hud().toast("village hill started"), wait(0.5), press(kB); }},
         {"travel", [&] { hud().showQuestDoneAlert(), wait(0.5), press(kA), wait(1.5); }},
         {"death", [&] { wait(6), hud().showDeadPopup(); }},
         {"arena result",
