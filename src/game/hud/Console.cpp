@@ -89,6 +89,8 @@ bool HudLayer::init() {
         leagueClient().getArenaResult(HostBridge::getPlayerID());
     if (mode == GameMode::Play)
         schedule(&HudLayer::update, 0.1f);
+    else if (mode == GameMode::Arena)
+        schedule(&HudLayer::payForVideo, 0.1f);
     log::info("init done");
     return true;
 }

@@ -134,6 +134,9 @@ public:
     // The mailbox: the host and the server leave a value here, and `update` acts on it.
 
     void update(float dt);
+    /// The mailbox's one step that the arena takes too: a video that has been watched is paid wherever it
+    /// was.
+    void payForVideo(float dt);
     void showDataLoadedAlert();
 
     bool m_videoDonePending = false;

@@ -9,8 +9,7 @@
 namespace zorp {
 
 void HudLayer::update(float) {
-    if (std::exchange(m_videoDonePending, false))
-        videoDone();
+    payForVideo(0);
 
     takeScoreNotFound();
 
@@ -24,6 +23,11 @@ void HudLayer::update(float) {
         showLoadOtherDataPopup();
     if (std::exchange(m_dataLoadedAlertPending, false))
         showDataLoadedAlert();
+}
+
+void HudLayer::payForVideo(float) {
+    if (std::exchange(m_videoDonePending, false))
+        videoDone();
 }
 
 void HudLayer::showDataLoadedAlert() {
