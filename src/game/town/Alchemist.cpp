@@ -212,6 +212,11 @@ void HudLayer::startCombination() {
     store().setString(key::kAlchemyStart, timeText(serverNow()));
     game().addCoin(-combinationFee(priceOf(m_alchyResultWeapon)));
     reopenAlchyShop();
+    // A for gems is then a press of its own: the start is confirmed like any other choice, so that a second
+    // press of the same A finds the buttons held.
+    m_isBusy = true;
+    m_alchyShopPopup->need("lblDescription")->runAction(wink());
+    m_alchyShopPopup->runAction(sequence(delay(kConfirmationTime), call([this] { m_isBusy = false; })));
 }
 
 void HudLayer::hurryCombination() {

@@ -50,6 +50,25 @@ TEST_F(AlchemistTest, FinishesAtOnceForGems) {
     EXPECT_EQ(savedBag(), "0,hatchet,1");
 }
 
+TEST_F(AlchemistTest, ADoublePressStartsButSpendsNoGems) {
+    startWith("0,sword,1,0,sword,1", 20, 100);
+    visit("alchy");
+    pickPair();
+    press(kA);
+    EXPECT_EQ(savedBag(), "") << "one press starts at once";
+    EXPECT_EQ(game().getCoin(), 10);
+    press(kA);
+    wait(0.5);
+    press(kA);
+    EXPECT_TRUE(isCombining());
+    EXPECT_EQ(game().getGem(), 100);
+
+    wait(0.5);
+    press(kA);
+    EXPECT_EQ(game().getGem(), 95);
+    EXPECT_EQ(savedBag(), "0,hatchet,1");
+}
+
 TEST_F(AlchemistTest, SelectGivesBothWeaponsBackOrNeither) {
     startCombining(crammed("", 1), 0);
     expectRefusal(kSelect, "not enough inventory slot");
