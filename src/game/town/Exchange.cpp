@@ -14,11 +14,15 @@ std::string exchangeOffer(std::string_view key, int fee) {
     return fmt::format("{}({} {}{})", textOf(key), textOf("fee"), fee, textOf("coin"));
 }
 
-/// The key of what stands in the way; empty when nothing does.
+bool paysFor(int tier, int batches) {
+    return game().getCoin() >= exchangeFee(tier, batches);
+}
+
+/// The key of what stands in the way of a trade of one batch; empty when nothing does.
 std::string_view exchangeObstacle(int tier, int batches) {
     if (batches == 0)
         return "not enough ingredient";
-    return game().getCoin() < exchangeFee(tier, batches) ? "not enough coin" : "";
+    return paysFor(tier, 1) ? "" : "not enough coin";
 }
 
 /// Fills the "Ingredient" or the "Result" side of the scales.
@@ -76,8 +80,9 @@ void HudLayer::offerExchange() {
         m_samShopPopup->need("lblResultDescription")->runAction(blink(0.4f, 2));
         return playSound(SoundId::Negative);
     }
+    const bool all = batches > 1 && paysFor(m_samTier, batches);
     offerActions(exchangeOffer("exchange one", exchangeFee(m_samTier, 1)),
-                 batches > 1 ? exchangeOffer("exchange all", exchangeFee(m_samTier, batches)) : "");
+                 all ? exchangeOffer("exchange all", exchangeFee(m_samTier, batches)) : "");
 }
 
 void HudLayer::chooseExchange(int option) {
@@ -87,7 +92,12 @@ void HudLayer::chooseExchange(int option) {
 
     const int batches = choice == ExchangeOption::One ? 1 : possibleBatches();
     const int fee = exchangeFee(m_samTier, batches);
-    if (!checkRoomFor(m_samResult, batches) || !checkCoins(fee))
+    // The material may give up a whole slot, which then holds the result.
+    Inventory after = *m_inventory;
+    after.removeItem(m_samIngredient, batches * m_samRatio);
+    if (!after.isSlotAvailableForThisItem(m_samResult, InventorySlotType::Stack, batches))
+        return refuse("not enough inventory slot");
+    if (!checkCoins(fee))
         return;
     game().addCoin(-fee);
     takeFromBag(m_samIngredient, batches * m_samRatio);

@@ -22,6 +22,24 @@ TEST_F(ExchangeTest, TradesOneBatchOrAllOfThem) {
     EXPECT_TRUE(isHeroFree());
 }
 
+TEST_F(ExchangeTest, OffersWhatTheCoinsPayForAndCountsTheSlotThatATradeEmpties) {
+    for (const auto& [bag, traded] :
+         {std::pair(std::string("1,wood,14"), "1,wood,7,1,stone,1"), {crammed("1,wood,7"), ""}}) {
+        startWith(bag, 11);
+        visit("sam");
+        EXPECT_EQ(labelText("lblResultDescription"), textOf("press a to make exchange"));
+        press(kA);
+        ASSERT_TRUE(hud().m_abcDialog);
+        EXPECT_EQ(find("btn2"), nullptr) << "all of it would cost more";
+        choose(1);
+        EXPECT_EQ(game().getCoin(), 0);
+        EXPECT_EQ(hud().m_inventory->getTotalItemCount("stone"), 1);
+        if (*traded) {
+            EXPECT_EQ(savedBag(), traded);
+        }
+    }
+}
+
 TEST_F(ExchangeTest, NeedsABatchTheFeeAndRoom) {
     startWith(crammed("1,iron,13"), 34);
     visit("sam");
