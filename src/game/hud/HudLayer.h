@@ -466,6 +466,9 @@ public:
     /// A on the buy popup.
     void confirmPurchase();
     void onBuyItemClick();
+    /// The lines under the grid follow the cursor: what a good is and costs, or what a slot holds and selling
+    /// it pays.
+    void showSelectedLines();
 
     Weak<Node> m_shopLayer;
     Weak<Node> m_shopItem;

@@ -7,11 +7,6 @@ using namespace shopfront;
 
 namespace {
 
-int saleValue(const Inventory& bag, int slot) {
-    return truncated(static_cast<double>(sellingPrice(priceOf(bag.getItemName(slot)))) *
-                     bag.getItemCount(slot));
-}
-
 std::string saleOffer(const Inventory& bag, int slot) {
     return fmt::format("{} ({}x{}={}{})", textOf("sell"), sellingPrice(priceOf(bag.getItemName(slot))),
                        bag.getItemCount(slot), saleValue(bag, slot), textOf("coin"));

@@ -39,6 +39,11 @@ std::string descriptionOf(std::string_view item) {
     return ability > 0 ? withNumber(text, ability) : text;
 }
 
+int saleValue(const Inventory& bag, int slot) {
+    return truncated(static_cast<double>(sellingPrice(priceOf(bag.getItemName(slot)))) *
+                     bag.getItemCount(slot));
+}
+
 void showCoins(Node* screen) {
     setText(screen, "lblCoin", game().getCoin());
 }

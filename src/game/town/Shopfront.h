@@ -49,6 +49,8 @@ InventorySlotType slotTypeOf(std::string_view item);
 /// Both are empty for an empty slot.
 std::string nameOf(std::string_view item);
 std::string descriptionOf(std::string_view item);
+/// What selling the whole stack in a slot of the bag pays.
+int saleValue(const Inventory& bag, int slot);
 
 // Widgets
 

@@ -22,11 +22,6 @@ void turnPage(const Node* button, const Inventory& bag) {
     screen->need("lblPage")->setTag(std::clamp(page, 0, pageCount(bag) - 1));
 }
 
-std::string describeSlot(const Inventory& bag, int index) {
-    const std::string item = bag.getItemName(index);
-    return fmt::format("[{}]x{}\n{}", nameOf(item), bag.getItemCount(index), descriptionOf(item));
-}
-
 void fillSlot(Node* slot, const Inventory& bag) {
     const std::string item = bag.getItemName(bagIndexOf(slot));
     const int count = bag.getItemCount(bagIndexOf(slot));
@@ -39,6 +34,11 @@ void fillSlot(Node* slot, const Inventory& bag) {
 }
 
 } // namespace
+
+std::string slot_grid::describeSlot(const Inventory& bag, int index) {
+    const std::string item = bag.getItemName(index);
+    return fmt::format("[{}]x{}\n{}", nameOf(item), bag.getItemCount(index), descriptionOf(item));
+}
 
 void HudLayer::setUpSlotGrid(Node* screen, void (HudLayer::*onSlotTap)(Node*)) {
     m_inventoryPopup = screen;
@@ -68,7 +68,9 @@ void HudLayer::updateInventory() {
     if (m_itemSelectPopup)
         return;
     showCoins(screen);
-    if (!m_shopLayer)
+    if (m_shopLayer)
+        showSelectedLines();
+    else
         updateHeroSheet();
 }
 

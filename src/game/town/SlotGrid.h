@@ -2,6 +2,10 @@
 
 #include "game/core/Types.h"
 
+namespace zorp {
+class Inventory;
+}
+
 /// The pages of slots that the bag, the smith and the alchemist's picker all show.
 namespace zorp::slot_grid {
 
@@ -22,6 +26,9 @@ inline bool isSlot(const Node* entry) {
 inline int pageOf(Node* screen) {
     return screen->need("lblPage")->tag();
 }
+
+/// What the description line says of a slot of the bag.
+std::string describeSlot(const Inventory& bag, int index);
 
 /// The place in the bag that a slot shows on the open page.
 inline int bagIndexOf(const Node* slot) {

@@ -64,14 +64,30 @@ void HudLayer::selectShopItem(Node* entry) {
     Node* shop = entry->parent();
     const std::string& item = entry->name();
     m_shopItem = m_inventorySlot = entry;
-    if (moveCursorTo(entry)) {
-        setText(shop, "lblDescription", fmt::format("[{}]\n{}", nameOf(item), descriptionOf(item)));
+    if (moveCursorTo(entry))
         setCursorScale(shop, kSlotCursorScale);
-        setText(shop, "lblPrice", priceOf(item));
-    } else {
+    else
         showBuyLayer(entry, item);
-    }
     updateInventory();
+}
+
+void HudLayer::showSelectedLines() {
+    const Node* entry = m_inventorySlot;
+    if (!m_shopLayer || !entry)
+        return;
+    std::string description;
+    std::optional<int> price;
+    if (entry->tag() > slot_grid::kNextPageTag) {
+        description = fmt::format("[{}]\n{}", nameOf(entry->name()), descriptionOf(entry->name()));
+        price = priceOf(entry->name());
+    } else if (const int slot = slot_grid::bagIndexOf(entry);
+               slot_grid::isSlot(entry) && !m_inventory->getItemName(slot).empty()) {
+        description = slot_grid::describeSlot(*m_inventory, slot);
+        price = saleValue(*m_inventory, slot);
+    }
+    setText(m_shopLayer, "lblDescription", description);
+    setText(m_shopLayer, "lblPrice", price ? std::to_string(*price) : "");
+    m_shopLayer->need("sptPriceCoin")->setVisible(price.has_value());
 }
 
 void HudLayer::showBuyLayer(Node* /*good*/, const std::string& itemName) {

@@ -55,5 +55,26 @@ TEST_F(SmithTest, BuysAWholeStackAtATenthOfThePriceOfEach) {
     EXPECT_FALSE(hud().m_abcDialog);
 }
 
+TEST_F(SmithTest, TheLinesUnderTheGridFollowTheCursor) {
+    startWith("0,woolHat,1,1,potionHP,3", 10);
+    visit("smith");
+    EXPECT_EQ(labelText("lblPrice"), "105");
+    press(Key::Right, 3);
+    EXPECT_THAT(labelText("lblDescription"), testing::HasSubstr(textOf("woolHat")));
+    EXPECT_EQ(labelText("lblPrice"), "6") << "what selling pays";
+
+    press(kA);
+    choose(1);
+    EXPECT_EQ(game().getCoin(), 16);
+    EXPECT_THAT(labelText("lblDescription"), testing::HasSubstr(textOf("potionHP"))) << "now in that slot";
+    EXPECT_EQ(labelText("lblPrice"), "3");
+    press(Key::Right);
+    EXPECT_EQ(labelText("lblPrice"), "") << "an empty slot has no price";
+    EXPECT_FALSE(isShown("sptPriceCoin"));
+    press(Key::Left, 4);
+    EXPECT_EQ(labelText("lblPrice"), "105");
+    EXPECT_TRUE(isShown("sptPriceCoin"));
+}
+
 } // namespace
 } // namespace zorp
