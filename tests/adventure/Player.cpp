@@ -74,6 +74,9 @@ void Player::workScreen() {
     if (hud().m_deadPopup) {
         m_journal.noteDeath();
         m_pad.waitUntil("the revival", [] { return !hud().m_deadPopup; });
+    } else if (hud().isScreenSettling()) {
+        // A screen that has just opened takes no press yet.
+        m_pad.rest();
     } else if (hud().m_goToNPCPopup || (hud().m_selectDialog && m_acceptsTravel)) {
         m_pad.press(kA);
     } else if (hud().m_shopLayer) {

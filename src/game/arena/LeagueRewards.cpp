@@ -34,6 +34,7 @@ void HudLayer::showLeagueResult() {
     Node* result = openScreen("LeagueResult.csb",
                               {.pausesWorld = true, .popsIn = true, .roped = false, .closeBadge = true});
     result->setName("arena");
+    letScreenSettle(result);
     setText(result, "lblYourRank", clampedSum(m_leagueResultRank, 1));
 
     const int gems = kGemsByRank[std::clamp(m_leagueResultRank, 0, kLastRank)];

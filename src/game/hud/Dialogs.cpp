@@ -57,6 +57,7 @@ void HudLayer::showLoadOtherDataPopup() {
 void HudLayer::showAskReview() {
     showABCDialog(textOf("ask review"), textOf("review"), textOf("later"), textOf("never show this"),
                   ABCDialogKind::Review);
+    letScreenSettle(m_abcDialog);
 }
 
 } // namespace zorp

@@ -162,6 +162,10 @@ public:
     /// A first press selects; a second press on the same entry acts.
     void selectCurrentItem(Node* entry);
     void selectMenu(Node* entry);
+    /// For a screen that opened by itself, without a press: for its first half second, and for a button that
+    /// was already held as it opened, A and B were meant for the game and not for it.
+    void letScreenSettle(Node* screen);
+    bool isScreenSettling() const { return m_settlingScreen != nullptr; }
 
     RefList<Node> m_popupStack;
     Weak<Node> m_currentPopup;
@@ -172,6 +176,8 @@ public:
 private:
     void closeScreen(Node* screen);
     void performEntry(Node* entry);
+
+    Weak<Node> m_settlingScreen;
 
     /// One entry, which may be null, for each screen below the top.
     RefList<Node> m_savedSelectors;

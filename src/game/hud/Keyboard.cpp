@@ -29,6 +29,9 @@ std::optional<VirtualButton> buttonOf(Key key) {
 
 void press(HudLayer& hud, VirtualButton button) {
     game().buttonDown(button);
+    const bool isAOrB = button == VirtualButton::A || button == VirtualButton::B;
+    if (isAOrB && hud.isScreenSettling())
+        return;
     Colosseum* arena = hud.arenaInCharge();
     switch (button) {
     case VirtualButton::Left: return hud.onLeftPress();

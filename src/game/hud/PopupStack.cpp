@@ -2,12 +2,15 @@
 #include "game/hud/DrawingOrder.h"
 #include "game/hud/Screen.h"
 #include "game/hud/ScreenKinds.h"
+#include "game/hud/VirtualPadButton.h"
 #include "game/stage/HelloWorld.h"
 
 #include <ranges>
 
 namespace zorp {
 namespace {
+
+constexpr float kSettlingSeconds = 0.5f;
 
 /// A finger must not reach what a screen covers, or a small dialog would let its menu open a second one.
 void blockTouchesBehind(Node* screen, float gameViewBottom) {
@@ -153,6 +156,16 @@ void HudLayer::performEntry(Node* entry) {
     case PopupTag::CoinShop: return buyCoins(entry);
     case PopupTag::PotionShop: return onPotionBuyClick(entry);
     }
+}
+
+void HudLayer::letScreenSettle(Node* screen) {
+    m_settlingScreen = screen;
+    for (VirtualPadButton* button : m_padButtons)
+        button->forgetPress();
+    screen->runAction(sequence(delay(kSettlingSeconds), call([this, screen] {
+                                   if (m_settlingScreen == screen)
+                                       m_settlingScreen = nullptr;
+                               })));
 }
 
 void HudLayer::selectMenu(Node* entry) {

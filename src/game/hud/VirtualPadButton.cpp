@@ -54,6 +54,8 @@ void VirtualPadButton::removeListener() {
 
 void VirtualPadButton::onTouchBegan() {
     setPicture(m_pressedImage);
+    m_touched = true;
+    m_pressForgotten = false;
     if (!isVisible() || !isEnabled())
         return;
     switch (m_type) {
@@ -68,10 +70,13 @@ void VirtualPadButton::onTouchBegan() {
 
 void VirtualPadButton::onTouchEnded() {
     setPicture(m_normalImage);
+    m_touched = false;
     if (!isEnabled())
         return;
-    // The HUD hears A before the world lets go of it, and B after.
     HudLayer* hud = game().getHudLayer();
+    if (std::exchange(m_pressForgotten, false) || hud->isScreenSettling())
+        return releaseInWorld();
+    // The HUD hears A before the world lets go of it, and B after.
     if (m_type == PadButtonType::A)
         hud->onAPress();
     releaseInWorld();
@@ -85,6 +90,7 @@ void VirtualPadButton::onTouchEnded() {
 
 void VirtualPadButton::onTouchCancelled() {
     setPicture(m_normalImage);
+    m_touched = m_pressForgotten = false;
     if (isEnabled())
         releaseInWorld();
 }

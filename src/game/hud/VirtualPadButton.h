@@ -15,6 +15,8 @@ public:
 
     void addListener();
     void removeListener();
+    /// The finger that holds the button now no longer presses it for the HUD when it lifts.
+    void forgetPress() { m_pressForgotten = m_touched; }
 
 private:
     void onTouchBegan();
@@ -26,6 +28,8 @@ private:
     std::string m_normalImage;
     std::string m_pressedImage;
     Weak<Listener> m_touchListener;
+    bool m_touched = false;
+    bool m_pressForgotten = false;
 };
 
 } // namespace zorp

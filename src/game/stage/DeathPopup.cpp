@@ -62,6 +62,8 @@ void HudLayer::showDeadPopup() {
 
     Node* popup = openScreen("DeadPopup.csb", {.pausesWorld = true, .popsIn = true});
     m_deadPopup = popup;
+    // The A of the fight must not pay for the way back.
+    letScreenSettle(popup);
     writeOffers(popup);
     popup->need<Button>("btnA")->onClick([this] { onReviveByGem(); });
     popup->need<Button>("btnB")->onClick([this] { onReviveByVideo(); });

@@ -19,6 +19,7 @@ constexpr float kProgressTick = 0.09f;
 
 void HudLayer::showQuestDoneAlert() {
     showSelectDialog(textOf("go to quest npc"), SelectDialogKind::GoToQuestNPC);
+    letScreenSettle(m_selectDialog);
 }
 
 void HudLayer::selectSelectDialog(float) {

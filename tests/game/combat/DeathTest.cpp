@@ -9,6 +9,8 @@ using namespace testing;
 class Death : public CombatTest {
 protected:
     static constexpr int kExp = 150;
+    /// The popup takes no press of the fight that it interrupts.
+    static constexpr double kSettling = 0.2;
 
     void SetUp() override {
         writeField(room::kStart);
@@ -43,9 +45,10 @@ TEST_F(Death, WaitingOutTheCountdownCostsExp) {
     EXPECT_FALSE(isShown("btnClose"));
     shot("dead");
 
+    wait(kSettling);
     press(kA);
     EXPECT_TRUE(isToastShown("not enough gem"));
-    wait(9.3);
+    wait(9.3 - kSettling);
     EXPECT_EQ(world().m_currentRoom, kField);
     wait(0.4);
     expectBackAtTheCheckPoint(kExp - 180 / 2);
@@ -53,6 +56,7 @@ TEST_F(Death, WaitingOutTheCountdownCostsExp) {
 
 TEST_F(Death, GemsBuyTheWayBackAndArePaidOnce) {
     die();
+    wait(kSettling);
     game().addGem(2 * price() + 1);
     const int left = price() + 1;
     down(kA);
@@ -60,6 +64,17 @@ TEST_F(Death, GemsBuyTheWayBackAndArePaidOnce) {
     press(kA);
     expectBackAtTheCheckPoint(kExp);
     EXPECT_EQ(game().getGem(), left);
+}
+
+TEST_F(Death, TheFightsLastPressesBuyNothing) {
+    game().addGem(1000);
+    addRat({0, 0});
+    ASSERT_TRUE(waitUntil([] { return hud().m_deadPopup != nullptr; }));
+    press(kA);
+    press(kB);
+    wait(kSettling);
+    EXPECT_EQ(game().getGem(), 1000);
+    EXPECT_FALSE(isShown("btnClose")) << "no video was asked for";
 }
 
 TEST_F(Death, AVideoStopsTheCountdownAndBringsTheHeroBack) {

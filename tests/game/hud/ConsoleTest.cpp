@@ -122,6 +122,7 @@ TEST_F(Console, TheLeagueResultWaitsForAFreeScreenAndShowsOnceADay) {
     EXPECT_EQ(openScreens(), 1);
     EXPECT_FALSE(hud().m_leagueResultPending);
 
+    wait(0.5);
     press(kB);
     hud().m_leagueResultPending = true;
     wait(0.3);

@@ -1,4 +1,5 @@
 #include "TalkFixture.h"
+#include "game/hud/VirtualPadButton.h"
 
 namespace zorp {
 namespace {
@@ -57,6 +58,7 @@ TEST_F(QuestTest, AQuestIsAcceptedMetTravelledToAndPaid) {
     wait(1.4);
     ASSERT_TRUE(hud().m_selectDialog);
     shot("travel offer");
+    wait(0.5);
     press(kA);
     wait(1.5);
     shot("travel");
@@ -89,6 +91,36 @@ TEST_F(QuestTest, TheTravelOfferWaitsForATalkToEndAndComesOnce) {
     world().checkQuestDone();
     wait(2);
     EXPECT_TRUE(isHeroFree());
+}
+
+TEST_F(QuestTest, TheTravelOfferTakesNoPressMeantForTheFight) {
+    const auto padA = [] { return hud().m_aButton->screenBox().centre(); };
+    // Pressed as the offer opens, or held from the fight and let go after it.
+    const std::pair<std::function<void()>, bool> strays[] = {
+        {[this] { press(kA); }, false},
+        {[this] { press(kB); }, false},
+        {[&] {
+             touch(TouchPhase::Ended, padA());
+             wait(kFrame);
+         },
+         true},
+    };
+    for (const auto& [stray, heldFromTheFight] : strays) {
+        SCOPED_TRACE(&stray - &strays[0].first);
+        store().setBool(key::kCurrentQuestMet, false);
+        store().setInt(key::killsOf("slime"), 0);
+        startOn("edie,0,60,quest,,0_1_1,slime,1", "");
+        if (heldFromTheFight)
+            touch(TouchPhase::Began, padA());
+        kill(UnitType::Slime);
+        ASSERT_TRUE(waitUntil([] { return hud().m_selectDialog != nullptr; }));
+        stray();
+        wait(1.1);
+        EXPECT_TRUE(hud().m_selectDialog);
+        EXPECT_FALSE(hud().m_goToNPCPopup);
+    }
+    press(kA);
+    EXPECT_TRUE(waitUntil([] { return hud().m_goToNPCPopup != nullptr; }, 1.1));
 }
 
 TEST_F(QuestTest, ARewardWaitsForRoomAndCountsTheSlotThatTheQuestFrees) {

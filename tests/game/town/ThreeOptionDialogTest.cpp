@@ -8,8 +8,16 @@ using ThreeOptionDialogTest = ShopFixture;
 TEST_F(ThreeOptionDialogTest, RemembersTheAnswerToTheReviewPrompt) {
     startWith("");
     game().m_settings.storeUrl = "https://store.example/zorp";
+    hud().showAskReview();
+    press(kA);
+    EXPECT_TRUE(links().empty()) << "a press as the prompt opens was meant for the game";
+    press(kB);
+    EXPECT_TRUE(hud().m_abcDialog);
+    wait(0.5);
+    press(kB);
     for (const auto& [option, state, pages] : {std::tuple(1, 3, 0U), {0, -1, 1U}, {1, 3, 0U}, {2, -1, 0U}}) {
         hud().showAskReview();
+        wait(0.5);
         choose(option);
         EXPECT_EQ(store().getInt(key::kReviewState), state);
         EXPECT_EQ(links().size(), pages);
