@@ -92,4 +92,17 @@ bool HelloWorld::pickUpItem(Movable* item) {
     return true;
 }
 
+void HelloWorld::gatherDrops() {
+    // The travel offer comes a second after the kill that met the quest, before the hero could stoop for
+    // what it left, and the floor stays behind when he goes; he takes it along, as far as his bag has room.
+    for (Movable* coin : std::vector<Movable*>(m_pickups.begin(), m_pickups.end())) {
+        if (coin->m_unitType.asPickup() == PickupType::Coin) {
+            applyPickup(coin);
+            removeItemFromField(coin);
+        }
+    }
+    for (Movable* item : std::vector<Movable*>(m_fieldItems.begin(), m_fieldItems.end()))
+        pickUpItem(item);
+}
+
 } // namespace zorp

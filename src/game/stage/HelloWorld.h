@@ -463,6 +463,8 @@ public:
     // What monsters leave behind (Drops.cpp)
 
     bool pickUpItem(Movable* item);
+    /// Takes up the coins and items that lie on the floor, before the hero is carried away.
+    void gatherDrops();
 
 private:
     void createRewards(const EnemyBase* unit);

@@ -62,6 +62,7 @@ void HudLayer::travelToQuestNPC() {
     const auto quest = QuestRow::running(game().getWorld()->m_npcEvent);
     if (!quest || m_goToNPCPopup->tag() < kArrived - 1)
         return;
+    game().getWorld()->gatherDrops();
     store().setString(key::kSavePoint, quest->room());
     game().m_arriveAtSavePoint = true;
     showBIAndReplaceScene();

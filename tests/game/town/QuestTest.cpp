@@ -69,7 +69,7 @@ TEST_F(QuestTest, AQuestIsAcceptedMetTravelledToAndPaid) {
 
     const int coins = game().getCoin();
     bump("edie");
-    EXPECT_EQ(savedBag(), "1,wood,1,1,potionHP,3");
+    EXPECT_EQ(savedBag(), "1,wood,1,1,potionHP,5,1,jelly,2") << "with what the slimes left";
     EXPECT_EQ(game().getCoin(), coins + 70);
     EXPECT_TRUE(isQuestDone(60));
     EXPECT_EQ(currentQuest(), kNoQuest);
@@ -121,6 +121,29 @@ TEST_F(QuestTest, TheTravelOfferTakesNoPressMeantForTheFight) {
     }
     press(kA);
     EXPECT_TRUE(waitUntil([] { return hud().m_goToNPCPopup != nullptr; }, 1.1));
+}
+
+TEST_F(QuestTest, WhatTheKillLeftOnTheFloorTravelsWithTheHero) {
+    startOn("edie,0,60,quest,,0_1_1,slime,1", "");
+    kill(UnitType::Slime);
+    ASSERT_TRUE(waitUntil([] { return hud().m_selectDialog != nullptr; }));
+    std::map<std::string, int> lying;
+    int coins = game().getCoin();
+    for (const Movable* item : world().m_fieldItems)
+        ++lying[item->name()];
+    for (const Movable* pickup : world().m_pickups)
+        coins += pickup->m_unitType.asPickup() == PickupType::Coin ? pickup->tag() : 0;
+    ASSERT_FALSE(lying.empty() || coins == game().getCoin()) << "the slime left nothing to take along";
+
+    wait(0.6);
+    press(kA);
+    wait(1.5);
+    ASSERT_EQ(labelText("lbl1"), textOf("press a"));
+    press(kA);
+    wait(kCurtainSeconds);
+    EXPECT_EQ(game().getCoin(), coins);
+    for (const auto& [name, count] : lying)
+        EXPECT_EQ(hud().m_inventory->getTotalItemCount(name), count) << name;
 }
 
 TEST_F(QuestTest, ARewardWaitsForRoomAndCountsTheSlotThatTheQuestFrees) {
