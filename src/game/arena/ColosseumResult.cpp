@@ -21,6 +21,8 @@ void Colosseum::showColosseumResult() {
     Node* result =
         game().getHudLayer()->openScreen("ColosseumResult.csb", {.roped = false, .closeBadge = true});
     m_resultPopup = result;
+    // The run ends under the player's fingers: the blow or the shield of its last second leaves nothing.
+    game().getHudLayer()->letScreenSettle(result);
     showNodeWithDelay(result->need("lblColosseum"), 0.1f);
     showNodeWithDelay(result->need("lblResult"), 0.2f);
     showNodeWithDelay(setText(result, "lblKillCount", 0), 0.3f);

@@ -79,6 +79,7 @@ protected:
     }
 
     static void killHero() { world().hitPlayer(100000); }
+    static constexpr float kResultSettles = 0.55f;
 
     void playRun(int kills) {
         enterArena();
@@ -89,6 +90,8 @@ protected:
     }
 
     void leaveArena() {
+        // The result takes no press in its first half second.
+        wait(kResultSettles);
         press(kB);
         wait(1 + kCurtainSeconds);
     }

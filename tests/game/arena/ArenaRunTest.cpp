@@ -1,4 +1,5 @@
 #include "game/arena/ArenaFixture.h"
+#include "game/hud/VirtualPadButton.h"
 
 namespace zorp {
 namespace {
@@ -90,7 +91,17 @@ TEST_F(ArenaRun, ARefusedScoreEndsTheWaitWithoutARank) {
 }
 
 TEST_F(ArenaRun, BLeavesOnceEvenBeforeTheAnswerAndTheHeroComesHomeAlive) {
+    const HelloWorld* arena = &world();
     killHero();
+    // The shield of the run's last second, and a finger still on the pad's B, leave nothing.
+    press(kB);
+    touch(TouchPhase::Began, hud().m_bButton->screenBox().centre());
+    wait(kFrame);
+    touch(TouchPhase::Ended, hud().m_bButton->screenBox().centre());
+    wait(kFrame);
+    wait(1 + kCurtainSeconds);
+    ASSERT_EQ(&world(), arena) << "the result was left before it was seen";
+
     press(kB);
     const HelloWorld* home = &world();
     press(kB, 10);
