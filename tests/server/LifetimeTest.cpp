@@ -1,10 +1,10 @@
 #include "server/ServerFixture.h"
+#include "support/ServerSpawn.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <csignal>
 #include <future>
-#include <spawn.h>
 #include <sys/wait.h>
 
 namespace {
@@ -17,22 +17,8 @@ using testing::ThrowsMessage;
 class ServerProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& database) {
-        int output[2];
-        if (pipe(output) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const char* arguments[] = {ZORP_SERVER_PROGRAM, "--db", database.c_str(), nullptr};
-        const int error =
-            posix_spawn(&m_pid, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';)
-            m_url += letter;
-        close(output[0]);
-        if (error != 0)
-            throw std::runtime_error("cannot start the server");
+        m_pid = spawnServer(arguments, environ, m_url);
     }
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess() {

@@ -1,10 +1,10 @@
 #include "game/arena/ServerProcess.h"
 
 #include "drive/Driver.h"
+#include "support/ServerSpawn.h"
 
 #include <fmt/format.h>
 #include <netinet/in.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,22 +47,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& database, int port)
     const char* arguments[] = {ZORP_SERVER_PROGRAM, "--db", database.c_str(), "--port",
                                portText.c_str(),    nullptr};
 
-    int output[2];
-    if (pipe(output) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const int error = posix_spawn(&m_pid, arguments[0], &actions, nullptr, const_cast<char**>(arguments),
-                                  environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';)
-        m_url += letter;
-    close(output[0]);
-    if (error != 0)
-        throw std::runtime_error("cannot start the server");
+    m_pid = spawnServer(arguments, environment.data(), m_url);
     if (m_url.empty())
         throw std::runtime_error("the server did not start");
 }
