@@ -59,15 +59,18 @@ void Audio::setSuspended(bool suspended) {
     applyPauses();
 }
 
-void Audio::start(const std::string& file,
-                  const std::function<void(const std::filesystem::path&)>& play) const {
-    const auto path = files().find(file);
-    if (!path) {
-        files().reportMissing(file);
-        return;
+void Audio::start(const std::string& file, const std::function<void(const std::filesystem::path&)>& play) {
+    auto found = m_found.find(file);
+    if (found == m_found.end()) {
+        auto path = files().find(file);
+        if (!path) {
+            files().reportMissing(file);
+            return;
+        }
+        found = m_found.emplace(file, std::move(*path)).first;
     }
     try {
-        play(*path);
+        play(found->second);
     } catch (const std::runtime_error& error) {
         files().reportMissing(file, error.what());
         return;

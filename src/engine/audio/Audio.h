@@ -2,8 +2,10 @@
 
 #include "engine/audio/Speaker.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -35,10 +37,13 @@ public:
     std::function<void(const std::string& file)> onStarted;
 
 private:
-    void start(const std::string& file, const std::function<void(const std::filesystem::path&)>& play) const;
+    void start(const std::string& file, const std::function<void(const std::filesystem::path&)>& play);
     void applyPauses();
 
     std::unique_ptr<Speaker> m_speaker;
+    /// Where each file that has played was found: a fight plays several effects a frame, and looking for one
+    /// asks the disk in every asset folder.
+    std::unordered_map<std::string, std::filesystem::path> m_found;
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     int m_lastEffectId = 0;

@@ -4,8 +4,9 @@
 #include "engine/sdl/Sdl.h"
 #include "engine/sdl/Wav.h"
 
-#include <map>
-#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace engine {
@@ -18,19 +19,19 @@ constexpr auto kNoDevice = "no sound device";
 class SilentSpeaker final : public Speaker {
 public:
     void playMusic(const fs::path& file, bool) override {
-        if (!m_checked.contains(file))
+        if (!m_checked.contains(file.native()))
             openWavStream(file);
-        m_checked.insert(file);
+        m_checked.insert(file.native());
     }
 
     void playEffect(int, const fs::path& file, float) override {
-        if (!m_checked.contains(file))
+        if (!m_checked.contains(file.native()))
             decodeWav(file);
-        m_checked.insert(file);
+        m_checked.insert(file.native());
     }
 
 private:
-    std::set<fs::path> m_checked;
+    std::unordered_set<std::string> m_checked;
 };
 
 /// The open sound device, which asks the mixer for every block that it plays.
@@ -89,9 +90,9 @@ public:
         openOnce();
         if (!m_device)
             return;
-        auto effect = m_effects.find(file);
+        auto effect = m_effects.find(file.native());
         if (effect == m_effects.end())
-            effect = m_effects.emplace(file, decodeWav(file)).first;
+            effect = m_effects.emplace(file.native(), decodeWav(file)).first;
         const std::chrono::milliseconds now(SDL_GetTicks64());
         change([&] { m_mixer.playEffect(id, effect->second, gain, now); });
     }
@@ -142,7 +143,7 @@ private:
     }
 
     // Effects are short, and decoded once.
-    std::map<fs::path, Sound> m_effects;
+    std::unordered_map<std::string, Sound> m_effects;
     Mixer m_mixer;
     std::unique_ptr<Device> m_device;
     bool m_opened = false;
