@@ -29,11 +29,26 @@ void showSwitches(Node* screen) {
     tick("btnEffect", game().getSoundVolumn());
 }
 
+/// Without a store page the review would lead nowhere: its row goes, and the two switches move down to the
+/// middle of the room that the three rows had. The panel keeps its size, and so still covers the menu.
+void leaveOutTheReview(Node* screen) {
+    for (const std::string_view entry : {"btnReview", "lblReview", "imgRow2"})
+        screen->need(entry)->setVisible(false);
+    const float row = screen->need("imgRow1")->position().y - screen->need("imgRow2")->position().y;
+    for (const std::string_view entry :
+         {"imgRow0", "imgRow1", "btnMusic", "lblMusic", "btnEffect", "lblEffect"}) {
+        Node* node = screen->need(entry);
+        node->setPosition(node->position() - Vec2{0, row / 2});
+    }
+}
+
 } // namespace
 
 void HudLayer::showSetting() {
     Node* screen = openScreen("Setting.csb");
     m_settingPopup = screen;
+    if (game().m_settings.storeUrl.empty())
+        leaveOutTheReview(screen);
     m_cursor = screen->need("sptCursor");
     startNodding(m_cursor);
     selectSettingItem(screen->need("btnMusic"));
@@ -45,11 +60,6 @@ void HudLayer::showSetting() {
         screen->need<Button>(row.button)->onClick(act);
     }
     showSwitches(screen);
-
-    // Without a store page the review would lead nowhere.
-    if (game().m_settings.storeUrl.empty())
-        for (const std::string_view entry : {"btnReview", "lblReview", "imgRow2"})
-            screen->need(entry)->setVisible(false);
 }
 
 void HudLayer::selectSettingItem(Node* entry) {

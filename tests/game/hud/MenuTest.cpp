@@ -95,16 +95,25 @@ TEST_F(Menu, TheCommunityIsOfferedOnlyInKoreanWithAPageAndOpensOnlyByATap) {
 }
 
 TEST_F(Menu, TheSettingsOfferAReviewOnlyWithAStorePage) {
+    // The panel, and how far the rows lie off the middle of the room below its title.
+    const auto frame = [this](const char* lastRow) {
+        const Rect panel = need("imgBack")->screenBox();
+        const float above = need("lblTitle")->screenBox().bottom() - need("imgRow0")->screenBox().top();
+        const float below = need(lastRow)->screenBox().bottom() - panel.bottom();
+        return std::pair(panel, below - above);
+    };
     start();
     hud().showSetting();
     for (const auto* name : {"btnReview", "lblReview", "imgRow2"})
         EXPECT_FALSE(isShown(name)) << name;
     press(Key::Down, 2);
     EXPECT_EQ(hud().m_settingItem->name(), "btnEffect");
+    const auto withoutReview = frame("imgRow1");
     press(kB);
 
     game().m_settings.storeUrl = "https://store.example/zorp";
     hud().showSetting();
+    EXPECT_EQ(withoutReview, frame("imgRow2")) << "the rows that are shown sit in the middle of the panel";
     press(Key::Down, 2);
     EXPECT_EQ(hud().m_settingItem->name(), "btnReview");
     press(kA);
