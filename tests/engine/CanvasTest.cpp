@@ -126,6 +126,22 @@ TEST_F(CanvasTest, WhatWouldChangeNoPixelIsNotDrawn) {
     EXPECT_EQ(m_screen.draw(), 3) << "a clear picture painted since";
 }
 
+TEST_F(CanvasTest, WhatLiesPastTheScreensEdgeHidesNothingAndIsNotDrawn) {
+    const Picture red = Picture::of({1, 1, {kRed}});
+    const Picture green = Picture::of({1, 1, {kGreen}});
+    addSprite(scene, Picture::of({1, 1, {{0, 0, 0, 0}}}), {0, 0, 750, 1334});
+    // Reaching past the left edge, and on the screen wholly under the green.
+    addSprite(scene, red, {-40, 700, 100, 50});
+    auto* sheet = scene->add<ColorLayer>(kRed);
+    sheet->setContentSize({100, 100});
+    addSprite(scene, green, {0, 600, 300, 300})->setFilter(Filter::Nearest);
+    EXPECT_EQ(m_screen.draw(), 2) << "the sheet is drawn where it is on the screen";
+
+    sheet->setPosition({-500, 0});
+    EXPECT_EQ(m_screen.draw(), 1) << "only the green changes a pixel";
+    EXPECT_EQ(std::ranges::count(m_screen.capture().pixels, kRed), 0);
+}
+
 TEST_F(CanvasTest, AFilesPictureDrawsAlikeWhenDecodedAheadAndAgainAfterItsPixelsAreFreed) {
     const Bitmap quarters{2, 2, {kRed, kGreen, kGreen, kRed}};
     savePng(quarters, assets.path() / "quarters.png");

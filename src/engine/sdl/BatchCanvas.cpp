@@ -108,6 +108,7 @@ void BatchCanvas::fitTarget() {
     m_toPixels = {scale, 0, 0, -scale, -scale * shown.x, static_cast<float>(m_viewport.h) + scale * shown.y};
     m_viewportIsTarget = m_viewport.w == width && m_viewport.h == height;
     SDL_RenderSetViewport(renderer(), &m_viewport);
+    m_batches.setTarget({m_viewport.w, m_viewport.h});
 }
 
 Vec2 BatchCanvas::toDesign(Vec2 pixel) const {

@@ -111,20 +111,33 @@ void Batches::addTriangles(const Material& material, std::span<const SDL_Vertex>
     batch.shapes.push_back({static_cast<int>(std::ssize(batch.vertices) - whole), static_cast<int>(whole)});
 }
 
+std::optional<Rect> Batches::onTarget(const Rect& box) const {
+    if (m_target.width <= 0 || m_target.height <= 0)
+        return box;
+    const Vec2 least{std::max(box.x, 0.0f), std::max(box.y, 0.0f)};
+    const Vec2 most{std::min(box.right(), m_target.width), std::min(box.top(), m_target.height)};
+    if (least.x >= most.x || least.y >= most.y)
+        return std::nullopt;
+    return Rect(least, Size(most.x - least.x, most.y - least.y));
+}
+
 Batches::Batch& Batches::add(const Material& material, std::span<const SDL_Vertex> corners) {
-    const Rect area = boundsOf(corners);
+    // A shape wholly past the target's edges lies over nothing, and is left out when drawn.
+    const auto area = onTarget(boundsOf(corners));
     Batch& batch = batchFor(material, area);
-    batch.areas.push_back(area);
+    if (area)
+        batch.areas.push_back(*area);
     batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
     return batch;
 }
 
-Batches::Batch& Batches::batchFor(const Material& material, const Rect& area) {
+Batches::Batch& Batches::batchFor(const Material& material, const std::optional<Rect>& area) {
     for (std::size_t i = m_used; i-- > 0;) {
         Batch& batch = m_batches[i];
         if (batch.material == material)
             return batch;
-        if (std::ranges::any_of(batch.areas, [&](const Rect& drawn) { return drawn.intersects(area); }))
+        if (area &&
+            std::ranges::any_of(batch.areas, [&](const Rect& drawn) { return drawn.intersects(*area); }))
             break;
     }
     if (m_used == m_batches.size())
@@ -150,7 +163,10 @@ void Batches::leaveOutWhatChangesNothing() {
 }
 
 bool Batches::isHidden(std::span<const SDL_Vertex> corners) const {
-    const TexelArea pixels = pixelsNear(boundsOf(corners), kPixelMargin);
+    const auto onTarget = this->onTarget(boundsOf(corners));
+    if (!onTarget)
+        return true;
+    const TexelArea pixels = pixelsNear(*onTarget, kPixelMargin);
     return std::ranges::any_of(m_covers, [&](const Cover& cover) {
         if (!isInside(pixels, cover.pixels))
             return false;

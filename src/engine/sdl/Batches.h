@@ -3,6 +3,8 @@
 #include "engine/sdl/Opacity.h"
 #include "engine/sdl/TextureCopy.h"
 
+#include <optional>
+
 namespace engine::sdl {
 
 /// What one draw call is made with.
@@ -38,6 +40,10 @@ public:
     /// Three corners for each triangle.
     void addTriangles(const Material& material, std::span<const SDL_Vertex> corners);
 
+    /// The size of what is drawn on, in pixels: nothing past its edges is seen, so nothing there hides or
+    /// is hidden.
+    void setTarget(Size pixels) { m_target = pixels; }
+
     bool isEmpty() const { return m_used == 0; }
     /// Draws and forgets what was gathered. Returns the number of draw calls.
     int draw(SDL_Renderer* renderer);
@@ -69,8 +75,10 @@ private:
     };
 
     Batch& add(const Material& material, std::span<const SDL_Vertex> corners);
-    Batch& batchFor(const Material& material, const Rect& area);
+    Batch& batchFor(const Material& material, const std::optional<Rect>& area);
     void leaveOutWhatChangesNothing();
+    /// The part of a box, in pixels, that lies on the target; none when nothing of it does.
+    std::optional<Rect> onTarget(const Rect& box) const;
     bool isHidden(std::span<const SDL_Vertex> corners) const;
     void noteCover(const Sampling& sampling, std::span<const SDL_Vertex> corners);
 
@@ -78,6 +86,7 @@ private:
     std::vector<Batch> m_batches;
     std::size_t m_used = 0;
     std::vector<Cover> m_covers;
+    Size m_target;
     std::vector<int> m_indices;
 };
 
