@@ -163,10 +163,10 @@ void Batches::leaveOutWhatChangesNothing() {
 }
 
 bool Batches::isHidden(std::span<const SDL_Vertex> corners) const {
-    const auto onTarget = this->onTarget(boundsOf(corners));
-    if (!onTarget)
+    const auto seen = onTarget(boundsOf(corners));
+    if (!seen)
         return true;
-    const TexelArea pixels = pixelsNear(*onTarget, kPixelMargin);
+    const TexelArea pixels = pixelsNear(*seen, kPixelMargin);
     return std::ranges::any_of(m_covers, [&](const Cover& cover) {
         if (!isInside(pixels, cover.pixels))
             return false;
