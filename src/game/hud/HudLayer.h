@@ -456,6 +456,8 @@ private:
     // frame that pays for it (town/Trade.cpp).
 
     bool checkRoomFor(std::string_view item, int count = 1);
+    /// The same for a bag as it will be, such as one that a trade has already taken from.
+    bool checkRoomFor(std::string_view item, int count, const Inventory& bag);
     bool checkCoins(int price);
     bool checkGems(int price);
     void putInBag(std::string_view item, int count = 1);

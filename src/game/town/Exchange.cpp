@@ -95,9 +95,7 @@ void HudLayer::chooseExchange(int option) {
     // The material may give up a whole slot, which then holds the result.
     Inventory after = *m_inventory;
     after.removeItem(m_samIngredient, batches * m_samRatio);
-    if (!after.isSlotAvailableForThisItem(m_samResult, InventorySlotType::Stack, batches))
-        return refuse("not enough inventory slot");
-    if (!checkCoins(fee))
+    if (!checkRoomFor(m_samResult, batches, after) || !checkCoins(fee))
         return;
     game().addCoin(-fee);
     takeFromBag(m_samIngredient, batches * m_samRatio);

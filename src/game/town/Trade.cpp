@@ -5,7 +5,11 @@ namespace zorp {
 using namespace shopfront;
 
 bool HudLayer::checkRoomFor(std::string_view item, int count) {
-    const bool fits = m_inventory->isSlotAvailableForThisItem(item, slotTypeOf(item), count);
+    return checkRoomFor(item, count, *m_inventory);
+}
+
+bool HudLayer::checkRoomFor(std::string_view item, int count, const Inventory& bag) {
+    const bool fits = bag.isSlotAvailableForThisItem(item, slotTypeOf(item), count);
     if (!fits)
         refuse("not enough inventory slot");
     return fits;
