@@ -104,6 +104,8 @@ void HudLayer::closeScreen(Node* screen) {
         world->resumeLayer();
         world->m_eventRunning = false;
         world->m_customCamera = false;
+        // A screen may have given up or brought what the running quest asks for.
+        world->updateQuestBalloons();
     } else if (screen == m_currentPopup) {
         m_currentPopup = m_popupStack.back().get();
         m_currentSelector = takeAt(m_savedSelectors, depth - 1);

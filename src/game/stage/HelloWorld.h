@@ -652,6 +652,8 @@ public:
     // The balloons that show who has a quest, over the room and on the world map (town/QuestBalloons.cpp)
 
     void updateNPCQuestState(EnemyBase* character);
+    /// Every character in the room but the one in a talk, whose balloon waits for the talk's end.
+    void updateQuestBalloons();
     void checkAndShowQuestOnMap(TileMap* map);
     /// Where a room lies on its area's world map.
     static Vec2 spotOnWorldMap(RoomId room) {

@@ -135,8 +135,8 @@ void HelloWorld::endEvent() {
     m_cameraOffset = {};
     removeTalkBox();
     m_eventRunning = false;
-    if (m_currentNpc)
-        updateNPCQuestState(m_currentNpc);
+    // The talk may have started, met or ended a quest, which changes what every other character offers.
+    updateQuestBalloons();
     eventDone();
     concludeStory(game().getHudLayer()->m_eventId);
 }

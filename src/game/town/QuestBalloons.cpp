@@ -47,6 +47,12 @@ void HelloWorld::updateNPCQuestState(EnemyBase* character) {
     }
 }
 
+void HelloWorld::updateQuestBalloons() {
+    for (EnemyBase* character : m_npcs)
+        if (!m_eventRunning || character != m_currentNpc)
+            updateNPCQuestState(character);
+}
+
 void HelloWorld::checkAndShowQuestOnMap(TileMap* map) {
     const auto mark = [&](const QuestRow& row, std::string_view picture) {
         const auto room = RoomId::parse(row.room());

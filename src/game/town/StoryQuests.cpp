@@ -52,6 +52,7 @@ void HelloWorld::setQuest() {
     store().setBool(key::kCurrentQuestMet, false);
     store().setInt(key::kCurrentQuest, m_npcQuestIndex);
     game().getHudLayer()->updateQuestInfo();
+    updateQuestBalloons();
 }
 
 bool HelloWorld::isCountedInBag(std::string_view name) const {
@@ -79,6 +80,7 @@ void HelloWorld::checkQuestDone() {
         return;
     store().setBool(key::kCurrentQuestMet, true);
     teach(m_player, m_npcQuestIndex);
+    updateQuestBalloons();
     // The arena takes A and B for itself, so nobody could answer the offer there.
     if (m_gameMode != GameMode::Arena)
         scheduleOnce(&HelloWorld::offerTravel, kOfferDelay);
@@ -132,6 +134,7 @@ void HelloWorld::onQuestComplete() {
     bag.saveData();
     store().setInt(key::kCurrentQuest, kNoQuest);
     store().flush();
+    updateQuestBalloons();
 }
 
 } // namespace zorp

@@ -171,6 +171,41 @@ TEST_F(QuestTest, HandingInTheDogsQuestTeachesTheDash) {
     EXPECT_EQ(toastText(), textOf("dash enabled description"));
 }
 
+TEST_F(QuestTest, EveryBalloonInTheRoomFollowsTheQuestAtOnce) {
+    writeQuests({"edie,0,60,quest,,0_1_1,slime,1", "john,0,61,quest,,0_1_1", "tom,0,62,quest,,0_1_1"});
+    startWith("");
+    addTexts(
+        {"event60_0,edie>Well?", "event60_option_0,Yes", "event60_option_1,No", "event60_after_0,edie>Done"});
+    for (const auto& [name, offset] :
+         {std::pair("edie", Vec2{24, 0}), std::pair("john", Vec2{0, 16}), std::pair("tom", Vec2{0, -16})})
+        world().addNPC(world().m_player->position() + offset, name);
+    const auto balloons = [] { return std::vector{balloonOf("edie"), balloonOf("john"), balloonOf("tom")}; };
+    ASSERT_THAT(balloons(), ElementsAre("question.png", "question.png", "question.png"));
+
+    bump("edie");
+    listen();
+    answer(kA);
+    EXPECT_THAT(balloons(), ElementsAre("waitingTalkBox.png", "", "")) << "started";
+    kill(UnitType::Slime);
+    EXPECT_THAT(balloons(), ElementsAre("exclaim.png", "", "")) << "met";
+    wait(1.5);
+    press(kB);
+    bump("edie");
+    listen();
+    EXPECT_THAT(balloons(), ElementsAre("", "question.png", "question.png")) << "ended";
+}
+
+TEST_F(QuestTest, TheBalloonFollowsWhatTheBagGaveUpOnceItCloses) {
+    startOn("edie,0,60,quest,,0_1_1,wood,1", "1,wood,1");
+    world().addNPC(world().m_player->position() + Vec2{0, 16}, "edie");
+    ASSERT_EQ(balloonOf("edie"), "exclaim.png");
+    press(kSelect);
+    press(kA);
+    choose(1);
+    press(kB);
+    EXPECT_EQ(balloonOf("edie"), "waitingTalkBox.png");
+}
+
 TEST_F(QuestTest, TheWorldMapMarksOnlyItsOwnRooms) {
     writeQuests({"edie,0,60,quest,,0_1_2,wood,1", "edie,9,61,quest,,0_3_3", "edie,,62,quest,,0_3_3",
                  "john,0,63,quest,,3_0_4", "john,0,64,quest,,purgatory", "girl,0,102,quest,,0_4_2"});
