@@ -117,6 +117,9 @@ void HelloWorld::showNpcIdleTalk(const std::string& name) {
     if (name != "hustle")
         return showNPCDisposableTalk(textOf(name + " idle talk"));
 
+    // He skips his introduction while another quest runs or below its level, but he has been met all the
+    // same: the menu's arena entry must not send the player back to him.
+    markQuestDone(story::kArena);
     HudLayer* hud = game().getHudLayer();
     if (HostBridge::IsGPGAvailable())
         return hud->showArena();

@@ -108,6 +108,36 @@ TEST_F(TalkTest, CharactersWhoOpenNothingLetTheHeroGo) {
     EXPECT_TRUE(isHeroFree());
 }
 
+TEST_F(TalkTest, WhoeverHustleHasTalkedToNeedNotMeetHimAgainForTheMenusArena) {
+    struct Case {
+        int level;
+        int quest;
+        bool signedIn;
+        const char* menuToast;
+    };
+    // While another quest runs, or below his level limit, Hustle skips his introduction.
+    for (const auto& [level, quest, signedIn, menuToast] :
+         {Case{5, 0, true, ""}, Case{1, kNoQuest, true, ""}, Case{5, 0, false, "log in first google"}}) {
+        SCOPED_TRACE(level);
+        store().setBool(key::questDone(story::kArena), false);
+        store().setInt(key::heroLevel(0), level);
+        store().setInt(key::kCurrentQuest, quest);
+        host().install("isGPGSupported", "()Z", [signedIn](const HostValue&) { return HostValue(signedIn); });
+        startWithScripts(
+            {"edie,0,60,quest,,0_1_1,slime,1", "", "", "", "", "", "", "", "hustle,5,8,quest,,0_1_1"});
+        bump("hustle");
+        EXPECT_EQ(bool(hud().m_arenaPopup), signedIn);
+        ASSERT_TRUE(waitUntil([] { return !hud().m_indicatorPopup; }));
+        press(kB);
+        press(kStart);
+        tap("btnMenu5");
+        EXPECT_EQ(bool(hud().m_arenaPopup), signedIn);
+        if (!signedIn) {
+            EXPECT_EQ(toastText(), textOf(menuToast));
+        }
+    }
+}
+
 TEST_F(TalkTest, TheAlchemistOnlyTalksUntilHisQuestIsDone) {
     writeQuests({});
     store().setBool(key::questDone(story::kAlchemist), false);
