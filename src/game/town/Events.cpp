@@ -44,6 +44,18 @@ void addSkipHint(Node* bar) {
     GameManager::runAnimation(hint, "bSkip", true);
 }
 
+/// The number of the event's last line that someone says, -1 when there is none.
+int questionOf(int event) {
+    int question = -1;
+    for (int index = 0;; ++index) {
+        const std::string line = scriptLine("event{}_{}", event, index);
+        if (line.empty())
+            return question;
+        if (parseLine(line))
+            question = index;
+    }
+}
+
 } // namespace
 
 void HudLayer::showEvent(int eventIndex, bool isQuest) {
@@ -88,6 +100,14 @@ void HudLayer::playEventLine() {
 }
 
 void HudLayer::askForAnswer() {
+    // B skips the lines up to the answers, but not the question that they answer.
+    if (const int question = questionOf(m_eventId); m_talkIndex <= question) {
+        m_talkIndex = question;
+        say(scriptLine("event{}_{}", m_eventId, question), Cast::Anybody);
+        HelloWorld* world = game().getWorld();
+        world->m_talkTypeIndex = static_cast<int>(world->m_talkText.size());
+    }
+
     m_eventState = EventState::Options;
     m_talkIndex = 0;
     showOptions(scriptLine("event{}_option_0", m_eventId), scriptLine("event{}_option_1", m_eventId));

@@ -6,6 +6,7 @@ namespace zorp {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 class StoryTest : public TalkFixture {
 protected:
@@ -79,6 +80,46 @@ TEST_F(StoryTest, RefusingTheFairyEndsTheGameAndStartsItOver) {
     ASSERT_TRUE(waitUntil([&] { return !first; }));
     ASSERT_TRUE(someoneSpeaks());
     EXPECT_EQ(hud().m_eventId, story::kOpening);
+}
+
+TEST_F(StoryTest, BSkipsTheFairysTalkToHerQuestionAndItsAnswers) {
+    startIn(room::kStart);
+    ASSERT_TRUE(someoneSpeaks());
+    ASSERT_EQ(line(), textOf("event0_0").substr(std::size("adin>") - 1));
+    press(kB);
+    wait(0.8);
+    EXPECT_EQ(line(), textOf("event0_7").substr(std::size("fairy>") - 1));
+    EXPECT_THAT(texts(hud().m_talkBox),
+                ElementsAre("A. " + textOf("event0_option_0"), "B. " + textOf("event0_option_1")));
+}
+
+TEST_F(StoryTest, EveryQuestionStandsAboveItsAnswersHoweverItsTalkIsSkipped) {
+    const auto lineAboveTheAnswers = [this](int event, Key button) {
+        // As a character's bump leaves the world.
+        world().m_eventRunning = true;
+        hud().showEvent(event, true);
+        someoneSpeaks();
+        while (!hud().m_talkBox && line() != "")
+            press(button);
+        wait(0.8);
+        const std::string above = line();
+        hud().endEvent();
+        wait(1);
+        return above;
+    };
+    startIn(room::kVillage);
+    for (const Language language : {Language::English, Language::Korean}) {
+        store().setInt(key::kLanguage, toInt(language));
+        for (int event = 0; event < story::kEventCount; ++event) {
+            if (event == story::kDragon ||
+                languages().findText(fmt::format("event{}_option_0", event)).empty())
+                continue;
+            SCOPED_TRACE(fmt::format("event {} in language {}", event, toInt(language)));
+            const std::string question = lineAboveTheAnswers(event, kA);
+            EXPECT_NE(question, "");
+            EXPECT_EQ(lineAboveTheAnswers(event, kB), question);
+        }
+    }
 }
 
 TEST_F(StoryTest, JohnCannotBeSkippedAndHisPortalLeadsToTheVillage) {
