@@ -102,7 +102,11 @@ void HudLayer::updateHeroSheet() {
     showWornPieces(screen);
     showGems(screen);
 
-    if (!m_inventorySlot || !slot_grid::isSlot(m_inventorySlot))
+    if (!m_inventorySlot)
+        return;
+    // Whatever was done, the slot under the cursor may hold something else now, or nothing.
+    setText(screen, "lblDescription", slot_grid::describeEntry(*m_inventory, m_inventorySlot));
+    if (!slot_grid::isSlot(m_inventorySlot))
         return;
     const std::string item = m_inventory->getItemName(slot_grid::bagIndexOf(m_inventorySlot));
     if (item.empty())

@@ -58,7 +58,6 @@ void HudLayer::chooseItemAction(int option) {
     case InventoryAction::Sell: game().addCoin(saleValue(*m_inventory, slot)); [[fallthrough]];
     case InventoryAction::ThrowAway:
         m_inventory->removeItem(slot, m_inventory->getItemCount(slot));
-        setText(m_inventoryPopup, "lblDescription", "");
         updateInventory();
         break;
     }

@@ -40,6 +40,12 @@ std::string slot_grid::describeSlot(const Inventory& bag, int index) {
     return fmt::format("[{}]x{}\n{}", nameOf(item), bag.getItemCount(index), descriptionOf(item));
 }
 
+std::string slot_grid::describeEntry(const Inventory& bag, const Node* entry) {
+    if (!isSlot(entry) || bag.getItemName(bagIndexOf(entry)).empty())
+        return "";
+    return describeSlot(bag, bagIndexOf(entry));
+}
+
 void HudLayer::setUpSlotGrid(Node* screen, void (HudLayer::*onSlotTap)(Node*)) {
     m_inventoryPopup = screen;
     m_inventorySlot = nullptr;
@@ -82,7 +88,7 @@ void HudLayer::selectInventorySlot(Node* entry) {
     m_inventorySlot = entry;
 
     if (moveCursorTo(entry)) {
-        setText(screen, "lblDescription", pages ? "" : describeSlot(*m_inventory, bagIndexOf(entry)));
+        setText(screen, "lblDescription", describeEntry(*m_inventory, entry));
         setCursorScale(screen, pages ? kPageCursorScale : kSlotCursorScale);
     } else if (pages) {
         turnPage(entry, *m_inventory);

@@ -29,6 +29,8 @@ inline int pageOf(Node* screen) {
 
 /// What the description line says of a slot of the bag.
 std::string describeSlot(const Inventory& bag, int index);
+/// What it says with the cursor on that entry: nothing on a page button or an empty slot.
+std::string describeEntry(const Inventory& bag, const Node* entry);
 
 /// The place in the bag that a slot shows on the open page.
 inline int bagIndexOf(const Node* slot) {
