@@ -117,6 +117,11 @@ std::string Api::myRank(const Call& call) {
     const LeagueId league = m_calendar.current(m_options.clock());
     if (m_standings.isEmpty(league))
         throw Refusal("league not found");
+    // A player who names themselves is told the place of their run, behind those who reached the score first.
+    if (call.form.has("id")) {
+        if (const auto place = m_standings.placeOf(league, playerOf(call.form), score))
+            return jsonObject({{"rank", *place}});
+    }
     return jsonObject({{"rank", m_standings.countHigher(league, score)}});
 }
 

@@ -66,6 +66,13 @@ std::optional<std::int64_t> Standings::placeOf(LeagueId league, const std::strin
     return m_positions.countBelow(league, *position);
 }
 
+std::optional<std::int64_t> Standings::placeOf(LeagueId league, const std::string& player, int score) {
+    const auto position = m_positionOf.number(league, player);
+    if (!position || scoreAt(*position) != score)
+        return std::nullopt;
+    return m_positions.countBelow(league, *position);
+}
+
 std::int64_t Standings::nextPosition(LeagueId league, int score) {
     const auto last = m_lastPositionBetween.number(league, firstPositionOf(score), lastPositionOf(score));
     return last ? *last + 1 : firstPositionOf(score);

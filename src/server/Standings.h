@@ -30,6 +30,8 @@ public:
     std::vector<Run> top(LeagueId league, int count);
     std::int64_t countHigher(LeagueId league, int score);
     std::optional<std::int64_t> placeOf(LeagueId league, const std::string& player);
+    /// The player's place, when their best run has that score; nothing otherwise.
+    std::optional<std::int64_t> placeOf(LeagueId league, const std::string& player, int score);
 
 private:
     std::int64_t nextPosition(LeagueId league, int score);

@@ -29,6 +29,10 @@ public:
     std::string myRank(int score) const {
         return post("/api/leagues/myrank", fmt::format("game=zorpvale&score={}", score));
     }
+    /// The rank of that score, asked by that player.
+    std::string myRank(int score, const std::string& name) const {
+        return post("/api/leagues/myrank", fmt::format("game=zorpvale&score={}&id=id-{}", score, name));
+    }
     std::string leagueResult(const std::string& name) const {
         return post("/api/leagueresult", fmt::format("id=id-{}&game=zorpvale", name));
     }

@@ -76,6 +76,13 @@ TEST_F(League, RanksACrowdAsASortedListWould) {
             std::ranges::count_if(sorted, [&](const Entry& entry) { return entry.score > score; });
         EXPECT_EQ(client.myRank(score), rankAnswer(higher)) << score;
     }
+    // A player who asks of their own best is told its place among equal scores; of another score, as anyone.
+    for (std::size_t place = 0; place < sorted.size(); ++place) {
+        const auto& [name, score] = sorted[place];
+        EXPECT_EQ(client.myRank(score, name), rankAnswer(place)) << name;
+        EXPECT_EQ(client.myRank(score + 1, name), client.myRank(score + 1)) << name;
+    }
+    EXPECT_EQ(client.myRank(0, "nobody"), client.myRank(0));
 
     now = now + kDay;
     for (std::size_t place = 0; place < sorted.size(); ++place)

@@ -177,7 +177,10 @@ std::string ServerManager::nameForLeague(std::string_view name) {
 }
 
 void ServerManager::getArenaMyRank(int score) {
-    send(HttpMethod::Post, "/api/leagues/myrank", formText({{"game", m_gameName}, {"score", score}}),
+    // With the id, a server tells the place of the player's own run among equal ones; an older one ignores
+    // it.
+    send(HttpMethod::Post, "/api/leagues/myrank",
+         formText({{"game", m_gameName}, {"score", score}, {"id", HostBridge::getPlayerID()}}),
          onArenaMyRankCompleted);
 }
 

@@ -81,7 +81,7 @@ public:
     /// Sends again the score that the server has not stored, once the clock says that its day is still on.
     /// One of an earlier day is dropped: the server would count it for today.
     void sendKeptScore();
-    /// The rank that a score has today.
+    /// The rank that a score has today: the place of the player's own run when it has that score.
     void getArenaMyRank(int score);
     /// Today's top ten.
     void getArenaRank();

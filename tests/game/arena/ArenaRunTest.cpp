@@ -69,9 +69,10 @@ TEST_F(ArenaRun, DeathSendsTheScoreOnceAndShowsItsRank) {
 
     EXPECT_THAT(
         m_server.takeRequests(),
-        ElementsAre(fmt::format("POST /api/leagues id={}&name=Tom+%26+Jo%3D1&game=zorpvale&score=3&weapon=7",
-                                HostBridge::getPlayerID()),
-                    "POST /api/leagues/myrank game=zorpvale&score=3"));
+        ElementsAre(
+            fmt::format("POST /api/leagues id={}&name=Tom+%26+Jo%3D1&game=zorpvale&score=3&weapon=7",
+                        HostBridge::getPlayerID()),
+            fmt::format("POST /api/leagues/myrank game=zorpvale&score=3&id={}", HostBridge::getPlayerID())));
     EXPECT_EQ(labelText("lblKillCount"), "3");
     EXPECT_EQ(labelText("lblYourRank"), "5");
     EXPECT_EQ(hud().m_popupStack.size(), 1);
