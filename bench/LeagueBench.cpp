@@ -87,6 +87,18 @@ void leagueSizes(benchmark::internal::Benchmark* benchmark) {
         ->Unit(benchmark::kMicrosecond);
 }
 
+/// A server checks the whole of its file as it opens it.
+void leagueOpening(benchmark::State& state) {
+    const Crowd& crowd = Crowd::of(static_cast<int>(state.range(0)), bench::kSpreadScores);
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(openDatabase(crowd.file()));
+}
+
+BENCHMARK(leagueOpening)
+    ->ArgName("players")
+    ->Arg(bench::kFourMegabytesOfPlayers)
+    ->Arg(bench::kManyPlayers)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(leagueTopTen)->Apply(leagueSizes);
 BENCHMARK(leagueMyRank)->Apply(leagueSizes);
 BENCHMARK(leagueResult)->Apply(leagueSizes);

@@ -8,7 +8,8 @@
 
 namespace server {
 
-/// Opens the server's file, and creates it and its tables when it is new. Throws when it cannot be used.
+/// Opens the server's file, and creates it and its tables when it is new. Throws, saying why and what to do,
+/// when it cannot be used: it is damaged, read-only or in a folder that may not be written.
 SQLite::Database openDatabase(const std::filesystem::path& file);
 
 /// A statement that is prepared once and run many times.
