@@ -12,8 +12,6 @@ constexpr std::size_t kMaxIdBytes = 128;
 constexpr std::size_t kMaxNameBytes = 128;
 constexpr int kTopCount = 10;
 
-enum class Access { Read, Write };
-
 std::string formatTime(double utcSeconds) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(std::floor(utcSeconds))));
 }
@@ -95,10 +93,16 @@ std::optional<Answer> Api::answer(std::string_view method, std::string_view path
 std::string Api::transact(const Route& route, const Call& call) {
     using enum SQLite::TransactionBehavior;
     const std::scoped_lock lock(m_mutex);
-    SQLite::Transaction transaction(m_database, route.access == Access::Write ? IMMEDIATE : DEFERRED);
-    std::string json = (this->*route.handler)(call);
-    transaction.commit();
-    return json;
+    try {
+        SQLite::Transaction transaction(m_database, route.access == Access::Write ? IMMEDIATE : DEFERRED);
+        std::string json = (this->*route.handler)(call);
+        transaction.commit();
+        m_outages.succeeded(route.access);
+        return json;
+    } catch (const SQLite::Exception& error) {
+        m_outages.failed(route.access, error.what());
+        throw DatabaseFailure(error.what());
+    }
 }
 
 std::string Api::sendScore(const Call& call) {

@@ -2,6 +2,7 @@
 
 #include "server/Calendar.h"
 #include "server/LeagueServer.h"
+#include "server/Outages.h"
 #include "server/PlayerRecords.h"
 #include "server/Standings.h"
 
@@ -14,13 +15,18 @@ struct Answer {
     const char* contentType = kJsonType;
 };
 
+/// The database failed a request; the log has been told already.
+struct DatabaseFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The protocol of docs/server.md, apart from HTTP itself. Safe to call from several threads.
 class Api {
 public:
     explicit Api(const Options& options);
 
     /// Gives nothing when the protocol has no such request. Whatever the answer acknowledges is on the disk
-    /// by then; a failure to put it there throws.
+    /// by then; a failure to put it there throws a DatabaseFailure.
     std::optional<Answer> answer(std::string_view method, std::string_view path, std::string_view body);
 
 private:
@@ -49,6 +55,7 @@ private:
     Calendar m_calendar;
     Standings m_standings;
     PlayerRecords m_records;
+    Outages m_outages;
 };
 
 } // namespace server

@@ -136,6 +136,8 @@ private:
                 response.set_content(answer->body, answer->contentType);
             else
                 response.status = NotFound;
+        } catch (const DatabaseFailure&) {
+            response.status = InternalError;
         } catch (const std::exception& error) {
             spdlog::error("league server: {}", error.what());
             response.status = InternalError;

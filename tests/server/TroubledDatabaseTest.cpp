@@ -175,4 +175,32 @@ TEST_F(TroubledDatabase, ALeagueThatCannotBeWrittenIsRefusedAtStartWithTheCause)
     }
 }
 
+TEST_F(TroubledDatabase, AFullDiskIsLoggedOnceAndAgainWhenItMends) {
+    constexpr int kRefusedScores = 50;
+    // A write beyond the size limit is refused as on a full disk, and not by this signal.
+    std::signal(SIGXFSZ, SIG_IGN);
+    Program server(file());
+    const LeagueClient players(server.url());
+    ASSERT_EQ(players.sendScore("Ann", 1), kStored);
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &full, nullptr), 0);
+    for (int run = 0; run < kRefusedScores; ++run)
+        ASSERT_EQ(players.sendScore(fmt::format("p{}", run), 2), errorAnswer("server error"));
+    // Reading still works, and says nothing of the disk.
+    EXPECT_EQ(players.myRank(0), rankAnswer(1));
+    ASSERT_EQ(prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    EXPECT_EQ(players.sendScore("Bo", 3), kStored);
+    EXPECT_EQ(players.sendScore("Cy", 4), kStored);
+    EXPECT_EQ(players.myRank(0), rankAnswer(3));
+
+    EXPECT_EQ(server.stop(), 0);
+    const auto log = server.log();
+    ASSERT_THAT(log, SizeIs(2));
+    EXPECT_THAT(log[0], HasSubstr("cannot write to the league database"));
+    EXPECT_THAT(log[1], HasSubstr(fmt::format("works again, after {} refused requests", kRefusedScores)));
+}
+
 } // namespace
