@@ -39,6 +39,15 @@ Handling explainFailure(const Request&, Response& response) {
     return Handling::Handled;
 }
 
+/// httplib reads a length such as "-5" as a huge number, and "5x" as 5.
+bool hasWholeLength(const Request& request) {
+    if (!request.has_header("Content-Length"))
+        return true;
+    const std::string length = request.get_header_value("Content-Length");
+    return !length.empty() &&
+           std::ranges::all_of(length, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
 /// Gives nothing, and sets the response's status, when the body is too large or breaks off.
 std::optional<std::string> readBody(const Request& request, Response& response, const ContentReader& reader) {
     // Every body is a form, whatever it calls itself; httplib would pick its parser by this header.
@@ -94,6 +103,10 @@ private:
     void setHandlers() {
         // Anything without a body is answered before httplib can start to read one.
         m_http.set_pre_routing_handler([this](const Request& request, Response& response) {
+            if (!hasWholeLength(request)) {
+                response.status = BadRequest;
+                return Handling::Handled;
+            }
             if (request.method == "POST" || request.method == "PUT")
                 return Handling::Unhandled;
             answer(request, {}, response);

@@ -1,5 +1,9 @@
 #include "server/ServerFixture.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using Input = ServerFixture;
@@ -10,6 +14,24 @@ constexpr std::size_t kMostBodyBytes = 16 * 1024;
 
 std::string goodScoreWith(std::string_view field, const std::string& replacement) {
     return std::string(kGoodScore).replace(kGoodScore.find(field), field.size(), replacement);
+}
+
+/// The status line of the answer to a request as it is written.
+std::string statusOf(const std::string& url, const std::string& request) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    std::string answer(4096, '\0');
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        write(connection, request.data(), request.size()) != std::ssize(request))
+        answer.clear();
+    else
+        answer.resize(
+            static_cast<std::size_t>(std::max<ssize_t>(0, read(connection, answer.data(), answer.size()))));
+    close(connection);
+    return answer.substr(0, answer.find("\r\n"));
 }
 
 std::string goodScorePaddedTo(std::size_t size) {
@@ -74,6 +96,21 @@ TEST_F(Input, ABodyMayHaveSixteenKibibytesHoweverItIsSent) {
     EXPECT_EQ(client.topTen(), errorAnswer("score not found"));
 
     EXPECT_EQ(client.post("/api/leagues", goodScorePaddedTo(kMostBodyBytes)), kStored);
+}
+
+TEST_F(Input, ALengthThatIsNoWholeNumberIsABadRequest) {
+    for (const char* length : {"-5", "5x", "+5", "0x10", ""}) {
+        EXPECT_EQ(
+            statusOf(running->url(), fmt::format("POST /api/leagues HTTP/1.1\r\nHost: x\r\nContent-Length: "
+                                                 "{}\r\n\r\n{}",
+                                                 length, kGoodScore)),
+            "HTTP/1.1 400 Bad Request")
+            << length;
+    }
+    EXPECT_EQ(client.topTen(), errorAnswer("score not found"));
+    const auto sized = fmt::format("POST /api/leagues HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}",
+                                   kGoodScore.size(), kGoodScore);
+    EXPECT_EQ(statusOf(running->url(), sized), "HTTP/1.1 200 OK");
 }
 
 TEST_F(Input, ABodyIsAFormWhateverItsContentType) {
