@@ -2,6 +2,7 @@
 
 #include "desktop/Cards.h"
 #include "game/core/HostBridge.h"
+#include "server/Names.h"
 
 #include <fstream>
 #include <random>
@@ -33,6 +34,14 @@ Host::Method answer(HostValue value) {
     return [value = std::move(value)](const HostValue&) { return value; };
 }
 
+/// As every list shows it.
+std::string nameInLeague(const std::string& given) {
+    std::string name = server::nameForLists(given);
+    if (name != given)
+        log::warning("the league knows you as \"{}\"", name);
+    return name;
+}
+
 } // namespace
 
 void installHostActivity(const Options& options) {
@@ -40,7 +49,7 @@ void installHostActivity(const Options& options) {
     host().language = options.language;
     host().install("isGPGSupported", "()Z", answer(true));
     host().install("getPlayerID", kGivesText, answer(loadOrCreatePlayerId(options.saveFolder / "player-id")));
-    host().install("getPlayerName", kGivesText, answer(options.playerName));
+    host().install("getPlayerName", kGivesText, answer(nameInLeague(options.playerName)));
     host().install("showUnityAds", "()V", [](const HostValue&) {
         director().setOverlay(make<VideoCard>(zorp::onVideoDone));
         return HostValue{};

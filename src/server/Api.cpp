@@ -1,5 +1,7 @@
 #include "server/Api.h"
 
+#include "server/Names.h"
+
 #include <fmt/chrono.h>
 
 #include <cmath>
@@ -108,7 +110,7 @@ std::string Api::transact(const Route& route, const Call& call) {
 std::string Api::sendScore(const Call& call) {
     checkGame(call.form);
     const std::string player = playerOf(call.form);
-    const Run run{.name = call.form.text("name", kMaxNameBytes),
+    const Run run{.name = nameForLists(call.form.text("name", kMaxNameBytes)),
                   .score = scoreOf(call.form),
                   .weapon = call.form.integer("weapon")};
     m_standings.submit(m_calendar.current(m_options.clock()), player, run);
@@ -133,7 +135,8 @@ std::string Api::topTen(const Call& call) {
     checkGame(call.pathArgument);
     std::vector<Object> rows;
     for (const Run& run : m_standings.top(m_calendar.current(m_options.clock()), kTopCount))
-        rows.push_back({{"name", run.name}, {"score", run.score}, {"weapon", run.weapon}});
+        // Names stored before lists were given only what they can show.
+        rows.push_back({{"name", nameForLists(run.name)}, {"score", run.score}, {"weapon", run.weapon}});
     if (rows.empty())
         throw Refusal("score not found");
     return jsonArray(rows);

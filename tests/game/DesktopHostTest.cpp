@@ -26,6 +26,16 @@ TEST_F(DesktopHostTest, ThePlayerKeepsARandomIdForAsLongAsItsFileIsSound) {
     EXPECT_THAT(HostBridge::getPlayerID(), testing::AllOf(testing::SizeIs(32), testing::Ne(id)));
 }
 
+TEST_F(DesktopHostTest, TheLeagueIsGivenANameThatEveryListCanShow) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Player"}, {" \n ", "Player"}, {"\x1b[1mAnn\n", "[1mAnn"}, {"Bo\xe2\x80\xae & Cy", "Bo & Cy"}};
+    for (const auto& [given, sent] : cases) {
+        m_options.playerName = given;
+        reopen();
+        EXPECT_EQ(HostBridge::getPlayerName(), sent) << given;
+    }
+}
+
 TEST_F(DesktopHostTest, TheVideoTakesAllInputForFiveSeconds) {
     m_options.language = "ko";
     reopen();

@@ -1,4 +1,5 @@
 #include "server/ServerFixture.h"
+#include "server/Standings.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -125,15 +126,44 @@ TEST_F(Input, ANameComesBackAsItWasSent) {
     } cases[] = {
         {"a%26b%3Dc+d%2B%25", "a&b=c d+%"},
         {"%EC%9A%A9%ec%82%ac", "용사"},
-        {"%22%5C%0A%00z", R"(\"\\\n\u0000z)"},
+        {"%22%5C", R"(\"\\)"},
         {"');DROP+TABLE+entries;--", "');DROP TABLE entries;--"},
-        {"", ""},
     };
     for (const auto& [sent, shown] : cases) {
         now = now + kDay;
         client.post("/api/leagues", goodScoreWith("Ann", sent));
         EXPECT_EQ(client.topTen(), fmt::format(R"([{{"name":"{}","score":5,"weapon":1}}])", shown));
     }
+}
+
+TEST_F(Input, ANameIsListedWithoutWhatNoListCanShow) {
+    const struct {
+        std::string sent, shown;
+    } cases[] = {
+        {"%1B%5B31mAnn%1B%5B0m", "[31mAnn[0m"},
+        {"Ann%E2%80%AEoB", "AnnoB"},
+        {"%E2%81%A7%D8%A7%D9%84%D8%A8%E2%81%A9", "الب"},
+        {"A%00nn%0AB%09C%0D%0A%C2%85D%E2%80%A8E", "Ann B C D E"},
+        {"%7F%C2%9BZed%E2%80%8B%EF%BB%BF", "Zed"},
+        {"++Bo+%0A", "Bo"},
+        {"", "Player"},
+        {"+%0A%00%E2%80%AE", "Player"},
+    };
+    for (const auto& [sent, shown] : cases) {
+        now = now + kDay;
+        client.post("/api/leagues", goodScoreWith("Ann", sent));
+        EXPECT_EQ(client.topTen(), fmt::format(R"([{{"name":"{}","score":5,"weapon":1}}])", shown)) << sent;
+    }
+
+    // A name that was stored as it was sent, before lists were so careful.
+    running.reset();
+    {
+        SQLite::Database database(options.database.string(), SQLite::OPEN_READWRITE);
+        server::Standings(database).submit(server::Calendar(database).current(now), "id-Old",
+                                           {.name = "Old\x1b\nTimer", .score = 7, .weapon = 1});
+    }
+    restart();
+    EXPECT_THAT(client.topTen(), testing::StartsWith(R"([{"name":"Old Timer","score":7)"));
 }
 
 } // namespace
