@@ -34,7 +34,9 @@ TEST_F(PlayerNames, EveryListShowsNamesThatItCanShow) {
     // A game of today's sends what the player typed.
     LeagueClient(m_server.url()).sendScore("Di%E2%81%A7%0D%0A%00", 3);
 
+    playAs("blank", "");
     openPanel();
+    shot("names-panel");
     EXPECT_THAT(rows(), ElementsAre("3 kill\nDi", "2 kill\n[1mAnn & Bo Cy", "1 kill\nPlayer"));
 }
 

@@ -38,12 +38,14 @@ TEST_F(TiedScores, EveryScreenShowsThePlaceThatTheListShowsAndThePrizePays) {
         playRun(player.kills);
         wait(1);
         EXPECT_EQ(labelText("lblYourRank"), std::to_string(place++)) << player.name << "'s result";
+        shot(fmt::format("tied-result-{}", player.name));
     }
     for (int place = 1; const auto& player : players) {
         playAs(player.name);
         openPanel();
         EXPECT_THAT(rows(), ElementsAre("3 kill\nAnn", "3 kill\nBo", "2 kill\nCy", "2 kill\nDi"));
         EXPECT_EQ(labelText("lblYourRank"), panelRank(place++)) << player.name << "'s panel";
+        shot(fmt::format("tied-panel-{}", player.name));
     }
 
     m_server.setTime("2026-03-05T15:01:00Z");
@@ -52,6 +54,7 @@ TEST_F(TiedScores, EveryScreenShowsThePlaceThatTheListShowsAndThePrizePays) {
         playAs(player.name);
         EXPECT_EQ(labelText("lblYourRank"), std::to_string(place++)) << player.name << "'s league result";
         EXPECT_EQ(labelText("lblGemCount"), std::to_string(player.gems)) << player.name;
+        shot(fmt::format("tied-league-result-{}", player.name));
     }
 }
 
