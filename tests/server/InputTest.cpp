@@ -120,7 +120,7 @@ TEST_F(Input, ABodyIsAFormWhateverItsContentType) {
             << type;
 }
 
-TEST_F(Input, ANameComesBackAsItWasSent) {
+TEST_F(Input, ANameComesBackAsEveryListCanShowIt) {
     const struct {
         std::string sent, shown;
     } cases[] = {
@@ -128,18 +128,7 @@ TEST_F(Input, ANameComesBackAsItWasSent) {
         {"%EC%9A%A9%ec%82%ac", "용사"},
         {"%22%5C", R"(\"\\)"},
         {"');DROP+TABLE+entries;--", "');DROP TABLE entries;--"},
-    };
-    for (const auto& [sent, shown] : cases) {
-        now = now + kDay;
-        client.post("/api/leagues", goodScoreWith("Ann", sent));
-        EXPECT_EQ(client.topTen(), fmt::format(R"([{{"name":"{}","score":5,"weapon":1}}])", shown));
-    }
-}
-
-TEST_F(Input, ANameIsListedWithoutWhatNoListCanShow) {
-    const struct {
-        std::string sent, shown;
-    } cases[] = {
+        // Without what no list can show.
         {"%1B%5B31mAnn%1B%5B0m", "[31mAnn[0m"},
         {"Ann%E2%80%AEoB", "AnnoB"},
         {"%E2%81%A7%D8%A7%D9%84%D8%A8%E2%81%A9", "الب"},
@@ -154,8 +143,9 @@ TEST_F(Input, ANameIsListedWithoutWhatNoListCanShow) {
         client.post("/api/leagues", goodScoreWith("Ann", sent));
         EXPECT_EQ(client.topTen(), fmt::format(R"([{{"name":"{}","score":5,"weapon":1}}])", shown)) << sent;
     }
+}
 
-    // A name that was stored as it was sent, before lists were so careful.
+TEST_F(Input, ANameStoredAsItWasSentIsListedAsEveryListCanShowIt) {
     running.reset();
     {
         SQLite::Database database(options.database.string(), SQLite::OPEN_READWRITE);

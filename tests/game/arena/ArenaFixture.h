@@ -50,6 +50,15 @@ protected:
         reopen();
     }
 
+    /// Starts the game again as a player of that server, with a save of their own, and goes to play.
+    void joinLeague(const std::string& url, const std::filesystem::path& save, const std::string& name) {
+        m_options.playerName = name;
+        m_options.saveFolder = save;
+        connectTo(url);
+        startIn(kHome);
+        settle();
+    }
+
     /// Runs frames until every request, and those that its answer leads to, has been answered.
     void settle() {
         for (int round = 0; round < 4; ++round) {

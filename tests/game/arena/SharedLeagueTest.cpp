@@ -10,13 +10,7 @@ using testing::IsEmpty;
 
 class SharedLeague : public ArenaFixture {
 protected:
-    void playAs(const std::string& name) {
-        m_options.playerName = name;
-        m_options.saveFolder = m_folder.path() / name;
-        connectTo(m_server.url());
-        startIn(kHome);
-        settle();
-    }
+    void playAs(const std::string& name) { joinLeague(m_server.url(), m_folder.path() / name, name); }
 
     TempFolder m_folder;
     std::atomic<double> m_now = drive::parseTime(kStartTime);

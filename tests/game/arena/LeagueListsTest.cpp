@@ -1,23 +1,23 @@
 #include "game/arena/ArenaFixture.h"
 #include "game/arena/ServerProcess.h"
+#include "server/LeagueClient.h"
 
 namespace zorp {
 namespace {
 
 using testing::ElementsAre;
 
-/// Several players of one zorpvale-server, each with a save of their own.
-class TiedScores : public ArenaFixture {
-protected:
-    TiedScores() { m_server.setTime(kStartTime); }
+using namespace std::string_literals;
 
-    void playAs(const std::string& name) {
-        m_options.playerName = name;
-        m_options.saveFolder = m_folder.path() / name;
-        connectTo(m_server.url());
-        startIn(kHome);
-        settle();
+/// Several players of one zorpvale-server, each with a save of their own.
+class LeagueLists : public ArenaFixture {
+protected:
+    LeagueLists() { m_server.setTime(kStartTime); }
+
+    void playAs(const std::string& save, const std::string& name) {
+        joinLeague(m_server.url(), m_folder.path() / save, name);
     }
+    void playAs(const std::string& name) { playAs(name, name); }
 
     static std::string panelRank(int place) { return fmt::format("{}: {}", textOf("your rank"), place); }
 
@@ -25,7 +25,7 @@ protected:
     ServerProcess m_server{m_folder.path() / "league.db"};
 };
 
-TEST_F(TiedScores, EveryScreenShowsThePlaceThatTheListShowsAndThePrizePays) {
+TEST_F(LeagueLists, EveryScreenShowsThePlaceThatTheListShowsAndThePrizePays) {
     // Of equal scores the earlier stands first, so the places are 1 to 4 in the order of play.
     const struct {
         const char* name;
@@ -56,6 +56,20 @@ TEST_F(TiedScores, EveryScreenShowsThePlaceThatTheListShowsAndThePrizePays) {
         EXPECT_EQ(labelText("lblGemCount"), std::to_string(player.gems)) << player.name;
         shot(fmt::format("tied-league-result-{}", player.name));
     }
+}
+
+TEST_F(LeagueLists, EveryListShowsNamesThatItCanShow) {
+    playAs("blank", "");
+    playRun(1);
+    playAs("tricky", " \x1b[1mAnn\xe2\x80\xae & Bo\nCy\0\x7f\t"s);
+    playRun(2);
+    // A game of today's sends what the player typed.
+    LeagueClient(m_server.url()).sendScore("Di%E2%81%A7%0D%0A%00", 3);
+
+    playAs("blank", "");
+    openPanel();
+    shot("names-panel");
+    EXPECT_THAT(rows(), ElementsAre("3 kill\nDi", "2 kill\n[1mAnn & Bo Cy", "1 kill\nPlayer"));
 }
 
 } // namespace
