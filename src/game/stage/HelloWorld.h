@@ -559,6 +559,8 @@ public:
     Weak<EnemyBase> m_currentNpc;
 
 private:
+    /// A service, a quest, an event or a line of talk, by the character's name.
+    void answerCharacter(const std::string& name);
     /// False when the character has none to offer.
     bool offerService(const std::string& name);
     void useSaveDisk();

@@ -254,6 +254,8 @@ void HudLayer::finishCombination() {
     log::info("next weapon level: {}", m_alchyNextWeaponIndex);
     addToCounter(key::weaponsCombined(m_alchyNextWeaponIndex));
     reopenAlchyShop();
+    // The room comes back when the clock says so, not when the player does.
+    letScreenSettle(m_alchyShopPopup);
 }
 
 void HudLayer::cancelCombination() {

@@ -34,10 +34,19 @@ void HelloWorld::stepBackDone() {
         return endEvent();
     m_currentNpc->removeAllChildren();
 
+    // A counter opens under the thumb of a player who walked in to talk: his A was not meant for it.
     const std::string name = m_currentNpc->name();
+    const std::size_t screensBefore = hud->m_popupStack.size();
+    answerCharacter(name);
+    if (Node* counter = hud->frontScreen(); counter && hud->m_popupStack.size() > screensBefore)
+        hud->letScreenSettle(counter);
+}
+
+void HelloWorld::answerCharacter(const std::string& name) {
     if (offerService(name))
         return;
 
+    HudLayer* hud = game().getHudLayer();
     if (m_currentRoom == room::kJohn && m_portalNpc) {
         // John has his hands full with the portal.
         hud->m_isBusy = true;

@@ -60,7 +60,8 @@ void ShopFixture::visit(const std::string& character) {
     const bool met = waitUntil([] { return world().m_eventRunning; });
     up(Key::Right);
     ASSERT_TRUE(met && waitUntil([] { return hud().m_currentPopup != nullptr; })) << character;
-    wait(0.4);
+    // The counter takes no press of the walk that opened it.
+    ASSERT_TRUE(waitUntil([] { return !hud().isScreenSettling(); }, 0.6));
 }
 
 void ShopFixture::openFromHub(CashShopEntry entry) {
