@@ -166,6 +166,9 @@ public:
     /// was already held as it opened, A and B were meant for the game and not for it.
     void letScreenSettle(Node* screen);
     bool isScreenSettling() const { return m_settlingScreen != nullptr; }
+    /// A choice confirmed on the top screen: `shown` blinks while A and B are held, and a second later
+    /// `effect` runs, unless the screen has gone meanwhile.
+    void confirmChoice(Node* shown, std::function<void()> effect);
 
     RefList<Node> m_popupStack;
     Weak<Node> m_currentPopup;
@@ -176,6 +179,7 @@ public:
 private:
     void closeScreen(Node* screen);
     void performEntry(Node* entry);
+    void openHubEntry(CashShopEntry entry);
 
     Weak<Node> m_settlingScreen;
 

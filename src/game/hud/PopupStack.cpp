@@ -11,6 +11,9 @@ namespace zorp {
 namespace {
 
 constexpr float kSettlingSeconds = 0.5f;
+constexpr float kConfirmationSeconds = 1;
+constexpr float kConfirmationBlinkSeconds = 0.5f;
+constexpr int kConfirmationBlinks = 2;
 
 /// A finger must not reach what a screen covers, or a small dialog would let its menu open a second one.
 void blockTouchesBehind(Node* screen, float gameViewBottom) {
@@ -148,16 +151,34 @@ void HudLayer::performEntry(Node* entry) {
         if (entry->tag() != toInt(MainMenuEntry::Cafe))
             openMenuEntry(static_cast<MainMenuEntry>(entry->tag()));
         return;
-    case PopupTag::CashShop:
-        switch (static_cast<CashShopEntry>(entry->tag())) {
-        case CashShopEntry::Coin: return showCoinShop();
-        case CashShopEntry::Potion: return showPotionShop();
-        case CashShopEntry::Pet: return showPetShop();
-        }
-        return;
+    case PopupTag::CashShop: {
+        const auto service = static_cast<CashShopEntry>(entry->tag());
+        return confirmChoice(m_currentPopup->need(numbered("lblMenu", entry->tag())),
+                             [this, service] { openHubEntry(service); });
+    }
     case PopupTag::CoinShop: return buyCoins(entry);
     case PopupTag::PotionShop: return onPotionBuyClick(entry);
     }
+}
+
+void HudLayer::openHubEntry(CashShopEntry entry) {
+    switch (entry) {
+    case CashShopEntry::Coin: return showCoinShop();
+    case CashShopEntry::Potion: return showPotionShop();
+    case CashShopEntry::Pet: return showPetShop();
+    }
+}
+
+void HudLayer::confirmChoice(Node* shown, std::function<void()> effect) {
+    m_isBusy = true;
+    shown->runAction(blink(kConfirmationBlinkSeconds, kConfirmationBlinks));
+    // The HUD keeps the time, so that the lock ends even if the screen goes with its blink.
+    runAction(sequence(delay(kConfirmationSeconds),
+                       call([this, screen = Weak<Node>(m_currentPopup.get()), effect = std::move(effect)] {
+                           m_isBusy = false;
+                           if (screen)
+                               effect();
+                       })));
 }
 
 void HudLayer::letScreenSettle(Node* screen) {

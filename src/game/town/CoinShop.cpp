@@ -47,11 +47,14 @@ void HudLayer::buyCoins(Node* offer) {
     const auto [gems, coins] = kCoinOffers.at(offer->tag());
     if (game().getGem() < gems)
         return toast("not enough gem");
-    game().addGem(-gems);
-    game().addCoin(coins);
-    showCoins(offer->parent());
-    showGems(offer->parent());
-    toast("thank you for purchase");
+    Node* shop = offer->parent();
+    confirmChoice(shop->need(numbered("btnDescription", offer->tag())), [this, shop, gems, coins] {
+        game().addGem(-gems);
+        game().addCoin(coins);
+        showCoins(shop);
+        showGems(shop);
+        toast("thank you for purchase");
+    });
 }
 
 } // namespace zorp

@@ -15,6 +15,7 @@ TEST_F(PopupStack, NestedScreensStackUpAndGiveTheCursorBack) {
     const Node* hubEntry = hud().m_currentItem;
     const Node* hubCursor = hud().m_currentSelector;
     press(kA);
+    wait(1);
     ASSERT_EQ(openScreens(), 3);
     for (int depth = 0; depth < 3; ++depth)
         EXPECT_EQ(hud().m_popupStack[depth]->zOrder(), 201 + depth);

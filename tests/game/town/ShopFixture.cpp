@@ -72,6 +72,7 @@ void ShopFixture::openFromHub(CashShopEntry entry) {
             press(Key::Right);
     }
     press(kA);
+    ASSERT_TRUE(waitUntil([] { return hud().m_currentPopup->tag() != toInt(PopupTag::CashShop); }, 1.1));
 }
 
 std::string ShopFixture::crammed(const std::string& bag, int freeSlots) {

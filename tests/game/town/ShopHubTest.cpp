@@ -11,6 +11,8 @@ TEST_F(ShopHubTest, TurnsGemsIntoCoinsOnTheSecondPress) {
     tap("btn3");
     EXPECT_EQ(game().getGem(), 1009);
     tap("btn3");
+    EXPECT_EQ(game().getGem(), 1009) << "the offer blinks first";
+    wait(1.1);
     EXPECT_EQ(hud().m_currentPopup->need<Text>("lblCoin")->text(), "24315");
     EXPECT_EQ(labelText("lblGemCount"), "9");
 
@@ -72,6 +74,7 @@ TEST_F(ShopHubTest, SwitchesEachPetOnAndOff) {
 
     press(kB);
     press(kA);
+    wait(1.1);
     const Text* action = need<Text>("lblBuy", need("btn0"));
     EXPECT_EQ(action->text(), textOf("off"));
     press(kA);
