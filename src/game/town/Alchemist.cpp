@@ -214,9 +214,7 @@ void HudLayer::startCombination() {
     reopenAlchyShop();
     // A for gems is then a press of its own: the start is confirmed like any other choice, so that a second
     // press of the same A finds the buttons held.
-    m_isBusy = true;
-    m_alchyShopPopup->need("lblDescription")->runAction(wink());
-    m_alchyShopPopup->runAction(sequence(delay(kConfirmationTime), call([this] { m_isBusy = false; })));
+    confirmChoice(m_alchyShopPopup->need("lblDescription"), [] {});
 }
 
 void HudLayer::hurryCombination() {

@@ -110,9 +110,7 @@ void HudLayer::confirmPurchase() {
     const std::string& item = m_buyLayer->name();
     if (!checkRoomFor(item) || !checkCoins(priceOf(item)))
         return;
-    m_isBusy = true;
-    m_buyLayer->need("lblYes")->runAction(wink());
-    m_buyLayer->runAction(sequence(delay(kConfirmationTime), call([this] { onBuyItemClick(); })));
+    confirmChoice(m_buyLayer->need("lblYes"), [this] { onBuyItemClick(); });
 }
 
 void HudLayer::onBuyItemClick() {
