@@ -127,7 +127,7 @@ TEST_F(TalkTest, WhoeverHustleHasTalkedToNeedNotMeetHimAgainForTheMenusArena) {
             {"edie,0,60,quest,,0_1_1,slime,1", "", "", "", "", "", "", "", "hustle,5,8,quest,,0_1_1"});
         bump("hustle");
         EXPECT_EQ(bool(hud().m_arenaPopup), signedIn);
-        ASSERT_TRUE(waitUntil([] { return !hud().m_indicatorPopup; }));
+        ASSERT_TRUE(waitUntil([] { return !hud().m_indicatorPopup && !hud().isScreenSettling(); }));
         press(kB);
         press(kStart);
         tap("btnMenu5");
