@@ -6,12 +6,15 @@
 #include "game/hud/DrawingOrder.h"
 #include "game/hud/HudLayer.h"
 #include "game/hud/Screen.h"
+#include "game/hud/ToastPlace.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
 namespace {
 
 constexpr float kLowHealthPercent = 30;
+/// Between a toast that rests in the field and the name of the item under the hero.
+constexpr float kInfoAboveToast = 2;
 
 // The pickup counter, in the design area.
 constexpr Vec2 kCounterAway{900, 1166};
@@ -47,7 +50,10 @@ void HudLayer::addInfoLabel() {
     m_infoLabel = addChild(languages().getLocalizedLabel("", kBlack));
     m_infoLabel->setScale(0.4f);
     m_infoLabel->setOutline(kWhite, 5);
-    m_infoLabel->setPosition(gameView().origin() + Vec2{kDesignSize.width / 2, 150});
+    // It stands on top of where a toast rests in the field, so that a toast never covers the name of the item
+    // under the hero.
+    m_infoLabel->setAnchor({0.5f, 0});
+    m_infoLabel->setPosition(designOrigin() + Vec2{kDesignSize.width / 2, kFieldToastTop + kInfoAboveToast});
     m_infoLabel->setMaxLineWidth(kDesignSize.width);
     m_infoLabel->setAlignment(Align::Centre);
 }

@@ -3,6 +3,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/hud/DrawingOrder.h"
 #include "game/hud/HudLayer.h"
+#include "game/hud/ToastPlace.h"
 
 namespace zorp {
 namespace {
@@ -12,11 +13,6 @@ constexpr int kLongRopeTag = 7;
 constexpr float kToastSeconds = 2;
 /// The bottom right corner of the "B to close" badge, on a screen.
 constexpr Vec2 kCloseBadgeCorner{686, 660};
-/// Where a toast comes to rest, in the design area: above the console's lip, under the bottom rope of every
-/// screen's panel and between the "B to close" badge and its mirror image, so that it covers no other text.
-constexpr Rect kToastStrip{205, 634, 340, 70};
-/// With no screen open, the menu and bag buttons are in that strip, and a toast rests above them.
-constexpr float kAboveTheButtons = 702;
 /// Where a toast starts, with its top behind the console's frame.
 constexpr float kToastStart = kToastStrip.y - 80;
 

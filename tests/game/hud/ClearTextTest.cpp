@@ -102,11 +102,21 @@ protected:
         wait(3);
     }
 
-    /// What the player sees on top: the open screen, a toast, the talk box and the answers.
+    /// What the player sees on top: the open screen, a toast, the talk box and the answers; with no screen
+    /// open, the field and the name of the item under the hero as well.
     static std::vector<const Node*> layers() {
         std::vector<const Node*> found;
-        const Node* candidates[] = {hud().m_currentPopup, hud().childByTag<Node>(77), hud().m_talkBox,
-                                    world().m_talkBox};
+        const bool inTheField = hud().m_popupStack.empty();
+        std::vector<const Node*> candidates = {hud().m_currentPopup, hud().childByTag<Node>(77),
+                                               hud().m_talkBox, world().m_talkBox};
+        if (inTheField) {
+            candidates.push_back(game().getWorld());
+            // The console's own texts: the toast and the name of the item under the hero.
+            for (const Node* child : hud().children()) {
+                if (dynamic_cast<const Label*>(child) && child->tag() != 77)
+                    candidates.push_back(child);
+            }
+        }
         for (const Node* layer : candidates) {
             if (layer && isSeen(layer))
                 found.push_back(layer);
@@ -114,12 +124,43 @@ protected:
         return found;
     }
 
+    static std::string inLanguage(const std::string& picture) {
+        return fmt::format("{}-{}", GetParam() == Language::Korean ? "ko" : "en", picture);
+    }
+
     void inspect(const std::string& screen) {
-        shot(fmt::format("{}-{}", GetParam() == Language::Korean ? "ko" : "en", screen));
+        shot(inLanguage(screen));
+        check(screen);
+    }
+
+    /// Watches a moment of play frame by frame, and stops at the first frame with text on text.
+    void watch(const std::string& moment, double seconds) {
+        constexpr double kPicture = 0.5;
+        for (double time = 0; time < seconds; time += kFrame) {
+            wait(kFrame);
+            if (time < kPicture && time + kFrame >= kPicture)
+                shot(inLanguage(moment));
+            if (check(fmt::format("{} after {:.2f} s", moment, time + kFrame), true) > 0) {
+                shot(inLanguage(moment + "-fault"));
+                return;
+            }
+        }
+    }
+
+    /// The number of faults found. On its way up or down a toast slides past the console's buttons, so in
+    /// motion only text on text counts; where it rests is for the still screens to show.
+    int check(const std::string& screen, bool moving = false) {
+        const int faultsBefore =
+            testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         std::vector<Piece> texts, marks, frames, covers, coins;
+        // The field holds the world's talk box; what is in a layer of its own belongs to that layer.
+        std::set<const Node*> looked;
         for (const Node* layer : layers()) {
             for (Node* node : findAll(const_cast<Node*>(layer))) {
-                if (!isSeen(node))
+                if (!isSeen(node) || !looked.insert(node).second)
+                    continue;
+                // What lies outside the console's screen is hidden behind its frame.
+                if (layer == game().getWorld() && !overlap(node->screenBox(), gameView()))
                     continue;
                 const Piece piece{node, layer, node->screenBox()};
                 const auto* label = dynamic_cast<const Label*>(node);
@@ -176,7 +217,7 @@ protected:
                         << screen << ": " << describe(*text) << " on " << describe(*other);
                 }
             }
-            for (const Piece& mark : marks)
+            for (const Piece& mark : moving ? std::vector<Piece>{} : marks)
                 EXPECT_FALSE(overlap(text->box, mark.box))
                     << screen << ": " << describe(*text) << " on " << describe(mark);
             const bool onCover =
@@ -190,6 +231,8 @@ protected:
                                    << describe(frame);
             }
         }
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() -
+               faultsBefore;
     }
 };
 
@@ -275,6 +318,34 @@ TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
         open();
         wait(1);
         inspect(name);
+    }
+}
+
+/// The name of the item under the hero and the toasts, while they move.
+TEST_P(ClearTextTest, NoTextLiesOnAnotherInPlay) {
+    start();
+    world().m_player->m_invulnerable = true;
+    const Vec2 home = world().m_player->position();
+    const auto woodUnderTheHero = [&] {
+        Movable* wood = Movable::createMovable(
+            PickupType::FieldItem, 0, 0, world().getItemSpriteName(world().getItemType("wood"), "wood"));
+        wood->setName("wood");
+        wood->setPosition(home);
+        world().m_fieldItems.push_back(world().m_batchNode->addChild(wood));
+        wait(0.5);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> moments = {
+        {"bag full over a pick-up", [&] { woodUnderTheHero(), hud().toast("not enough inventory slot"); }},
+        {"daily quest over a pick-up", [&] { woodUnderTheHero(), hud().toast("daily quest complete"); }},
+        {"pick-up under a toast",
+         [&] { hud().toast("daily quest complete"), wait(0.5), woodUnderTheHero(); }},
+    };
+    for (const auto& [name, begin] : moments) {
+        closeAll();
+        world().m_respawnQueue.clear();
+        world().m_fieldItems.clear();
+        begin();
+        watch(name, 2.5);
     }
 }
 
