@@ -11,6 +11,8 @@ constexpr int kCoinsInPack = 10;
 constexpr int kScorePerCoin = 10;
 constexpr int kPiecesInSet = 5;
 constexpr int kCoinsForSet = 2;
+/// Between the coin and the amount that rises beside it.
+constexpr float kCoinGap = 3;
 
 bool touches(const Node* thing, const Node* hero, const Rect& heroBox) {
     return inSameBand(*thing, *hero) && thing->boundingBox().intersects(heroBox);
@@ -92,10 +94,12 @@ void HelloWorld::earnCoins(int coins) {
 }
 
 void HelloWorld::showCoinGain(int coins, Vec2 point) {
-    const Label* amount = showLabelFromPool(this, point, std::to_string(coins), 10, 0);
     auto* icon = add<Sprite>("coin0.png");
+    const float lead = icon->width() + kCoinGap;
+    const Label* amount = riseFromPool(this, point, std::to_string(coins), 10, 0, lead);
     icon->setZOrder(amount->zOrder());
-    icon->setPosition(point - Vec2{amount->boundingBox().width / 2 + icon->width() / 2 + 3, 0});
+    icon->setPosition(amount->position() -
+                      Vec2{amount->boundingBox().width / 2 + lead - icon->width() / 2, 0});
     icon->setOpacity(0);
     icon->runAction(moveBy(1.5f, {0, 10}));
     icon->runAction(sequence(fadeIn(0.1f), delay(0.9f), fadeOut(0.5f), removeSelf()));

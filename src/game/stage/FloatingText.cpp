@@ -47,10 +47,17 @@ void HelloWorld::fillLabelPool() {
         label->setOutline(kWhite, 4);
         m_labelPool.push_back(label);
     }
+    m_labelFlights.assign(m_labelPoolSize, {});
 }
 
 Label* HelloWorld::showLabelFromPool(Node* parent, Vec2 point, std::string_view text, int rise, float wait) {
-    Label* label = m_labelPool[m_labelPoolNext];
+    return riseFromPool(parent, point, text, rise, wait, 0);
+}
+
+Label* HelloWorld::riseFromPool(Node* parent, Vec2 point, std::string_view text, int rise, float wait,
+                                float lead) {
+    const int slot = m_labelPoolNext;
+    Label* label = m_labelPool[slot];
     m_labelPoolNext = (m_labelPoolNext + 1) % m_labelPoolSize;
 
     parent->addChild(label, kLabelOrder);
@@ -58,9 +65,33 @@ Label* HelloWorld::showLabelFromPool(Node* parent, Vec2 point, std::string_view 
     label->setText(text);
     label->setPosition(point);
     label->setOpacity(0);
-    label->runAction(sequence(delay(wait), moveBy(1.5f, {0, rise})));
-    label->runAction(sequence(delay(wait), fadeIn(0.1f), delay(0.5f), fadeOut(1),
-                              call([label] { backToLabelPool(label); })));
+
+    // A kill can raise its EXP, its coin and a level up from one spot at once: each label that rises while
+    // others are under way goes above those it would meet, in the room's own space.
+    const Transform toRoom = toScreen().inverse() * parent->toScreen();
+    LabelFlight flight{toRoom.apply(label->boundingBox()), static_cast<float>(rise), wait};
+    flight.box.x -= lead;
+    flight.box.width += lead;
+    std::vector<LabelFlight> underWay;
+    for (int i = 0; i < m_labelPoolSize; ++i) {
+        if (i != slot && m_labelPool[i]->parent())
+            underWay.push_back(m_labelFlights[i]);
+    }
+    const float lift = liftAboveFlights(flight, underWay);
+    flight.box.y += lift;
+    label->setPosition(toRoom.inverse().apply(toRoom.apply(point) + Vec2{0, lift}));
+    m_labelFlights[slot] = flight;
+
+    label->runAction(sequence(delay(wait), moveBy(kLabelRiseSeconds, {0, static_cast<float>(rise)})));
+    label->runAction(sequence(delay(wait), fadeIn(kLabelFadeInSeconds), delay(kLabelHoldSeconds),
+                              fadeOut(kLabelFadeOutSeconds), call([label] { backToLabelPool(label); })));
+    // The flight's clock runs with the label's own actions, so it keeps step in a slowed or frozen room.
+    const float life = wait + kLabelShownSeconds;
+    label->runAction(Action::tween(life, [this, slot, wait, life](Node&) {
+        return [this, slot, wait, life](Node&, float progress) {
+            m_labelFlights[slot].wait = wait - progress * life;
+        };
+    }));
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include "game/actors/Pet.h"
 #include "game/core/RoomId.h"
 #include "game/core/Sheet.h"
+#include "game/stage/LabelStacking.h"
 
 namespace zorp {
 
@@ -507,8 +508,12 @@ public:
 
 private:
     static void backToLabelPool(Label* label);
+    /// `showLabelFromPool` with room kept on the left for something that goes with the text, such as a coin.
+    Label* riseFromPool(Node* parent, Vec2 point, std::string_view text, int rise, float wait, float lead);
 
     RefList<Label> m_labelPool;
+    /// The way up of each label of the pool; a label is on its way while it has a parent.
+    std::vector<LabelFlight> m_labelFlights;
     int m_labelPoolSize = 10;
     int m_labelPoolNext = 0;
 

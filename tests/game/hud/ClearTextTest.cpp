@@ -321,11 +321,15 @@ TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
     }
 }
 
-/// The name of the item under the hero and the toasts, while they move.
+/// The labels that rise in a fight, the name of the item under the hero and the toasts, while they move.
 TEST_P(ClearTextTest, NoTextLiesOnAnotherInPlay) {
     start();
     world().m_player->m_invulnerable = true;
     const Vec2 home = world().m_player->position();
+    const auto kill = [&](Vec2 offset) {
+        world().attackEnemy(world().createUnit(UnitType::Slime, true, home + offset, 0, "slime", -1),
+                            kDeadlyBlow, false);
+    };
     const auto woodUnderTheHero = [&] {
         Movable* wood = Movable::createMovable(
             PickupType::FieldItem, 0, 0, world().getItemSpriteName(world().getItemType("wood"), "wood"));
@@ -335,6 +339,23 @@ TEST_P(ClearTextTest, NoTextLiesOnAnotherInPlay) {
         wait(0.5);
     };
     const std::vector<std::pair<std::string, std::function<void()>>> moments = {
+        {"close kill",
+         [&] {
+             kill({0, 6});
+         }},
+        {"kill at arm's length",
+         [&] {
+             kill({0, 20});
+         }},
+        {"level up",
+         [&] {
+             store().setInt(key::heroExp(0), HelloWorld::getMaxExp(HelloWorld::getHeroLevel()) - 1);
+             kill({0, 6});
+         }},
+        {"two kills",
+         [&] {
+             kill({-6, 6}), kill({6, 6});
+         }},
         {"bag full over a pick-up", [&] { woodUnderTheHero(), hud().toast("not enough inventory slot"); }},
         {"daily quest over a pick-up", [&] { woodUnderTheHero(), hud().toast("daily quest complete"); }},
         {"pick-up under a toast",
@@ -347,6 +368,30 @@ TEST_P(ClearTextTest, NoTextLiesOnAnotherInPlay) {
         begin();
         watch(name, 2.5);
     }
+}
+
+TEST_P(ClearTextTest, NoTextLiesOnAnotherAsTheRedDragonDies) {
+    constexpr int kDragonCode = 126;
+    store().setInt(key::kLanguage, toInt(GetParam()));
+    writeRoom("0_1_1", R"(
+        ........
+        ....x...
+        ........
+        ........
+        ........
+        ....@...
+        ........)",
+              {.unit = {{'x', kDragonCode}}});
+    startIn("0_1_1");
+    world().m_player->m_invulnerable = true;
+    world().attackEnemy(world().m_boss, kDeadlyBlow, false);
+    wait(0.3);
+    ASSERT_FALSE(world().m_pickups.empty());
+    // The hero runs to the dragon's coin.
+    const Vec2 coin = world().m_pickups.back()->position();
+    world().m_player->setPosition(coin);
+    world().m_player->m_desiredPosition = coin;
+    watch("red dragon", 2.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ClearTextTest, testing::Values(Language::English, Language::Korean),

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/Types.h"
+
+#include <span>
+
+namespace zorp {
+
+/// A floating label waits, then fades in and rises in a straight line, and is gone a while later.
+inline constexpr float kLabelRiseSeconds = 1.5f;
+inline constexpr float kLabelFadeInSeconds = 0.1f;
+inline constexpr float kLabelHoldSeconds = 0.5f;
+inline constexpr float kLabelFadeOutSeconds = 1;
+inline constexpr float kLabelShownSeconds = kLabelFadeInSeconds + kLabelHoldSeconds + kLabelFadeOutSeconds;
+
+/// One label's way up, as the room sees it.
+struct LabelFlight {
+    /// Where it stands until it rises.
+    Rect box;
+    float rise = 0;
+    /// Seconds from now until it shows and rises; negative once it has.
+    float wait = 0;
+};
+
+/// How far to lift a new label so that, for as long as both are seen, it stands above every label in flight
+/// that it would otherwise meet. 0 when it meets none.
+float liftAboveFlights(const LabelFlight& newcomer, std::span<const LabelFlight> flights);
+
+} // namespace zorp
