@@ -118,7 +118,8 @@ TEST_F(TextTest, ALetterOfTheFallbackStandsOnTheLineAndOneThatNoFontHasShowsAMar
     const auto inkBottoms = [&](std::string_view text) {
         std::vector<float> bottoms;
         for (const auto& [letter, pen] : layOut(text, {.fontSize = kSize}).letters) {
-            const Coverage ink = letter.face->rasterise(letter.code, static_cast<int>(kSize), 0);
+            const Coverage ink =
+                letter.face->rasterise(letter.code, static_cast<int>(kSize * letter.scale), 0);
             EXPECT_FALSE(ink.ink.empty()) << static_cast<std::uint32_t>(letter.code);
             bottoms.push_back(pen.y + static_cast<float>(ink.top - ink.height));
         }
@@ -131,6 +132,43 @@ TEST_F(TextTest, ALetterOfTheFallbackStandsOnTheLineAndOneThatNoFontHasShowsAMar
         EXPECT_NEAR(bottoms[2], bottoms[1], 1) << text;
     }
     EXPECT_GT(widthOf("Zo😀"), widthOf("Zo"));
+}
+
+TEST_F(TextTest, EveryScriptOfTheFallbackStandsOnTheLineAtTheSizeOfTheTextAroundIt) {
+    constexpr float kSize = 40;
+    struct Ink {
+        float bottom = 0, height = 0;
+    };
+    const auto inkOf = [&](std::string_view text) {
+        std::vector<Ink> inks;
+        for (const auto& [letter, pen] : layOut(text, {.fontSize = kSize}).letters) {
+            const Coverage ink =
+                letter.face->rasterise(letter.code, static_cast<int>(kSize * letter.scale), 0);
+            inks.push_back(
+                {pen.y + static_cast<float>(ink.top - ink.height), static_cast<float>(ink.height)});
+        }
+        return inks;
+    };
+    // A letter of the font's own, then one that only the fallback draws.
+    const struct {
+        const char* text;
+        std::size_t own, borrowed;
+        bool alike;
+    } cases[] = {
+        {"김똠", 0, 1, true},   // a syllable that the font leaves blank
+        {"가雪", 0, 1, true},   // Han among Hangul
+        {"Zed雪", 0, 3, false}, // and among Latin, as in a league name
+        {"Caé", 1, 2, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Ink> inks = inkOf(c.text);
+        ASSERT_GT(inks.size(), c.borrowed) << c.text;
+        const Ink own = inks[c.own], borrowed = inks[c.borrowed];
+        EXPECT_NEAR(borrowed.bottom, own.bottom, 2) << c.text;
+        if (c.alike) {
+            EXPECT_NEAR(borrowed.height, own.height, own.height / 10) << c.text;
+        }
+    }
 }
 
 TEST_F(TextTest, ALabelIsAsCrispScaledAsAtItsOwnSize) {

@@ -127,6 +127,15 @@ public:
         return entry->second;
     }
 
+    std::optional<Extent> extent(char32_t code) override {
+        if (FT_Get_Char_Index(m_ruler.get(), code) == 0)
+            return std::nullopt;
+        const Metrics metrics = metricsOf(m_ruler.get(), code);
+        if (metrics.top <= metrics.bottom)
+            return std::nullopt;
+        return Extent{toEms(metrics.bottom), toEms(metrics.top)};
+    }
+
     Coverage rasterise(char32_t code, int pixelsPerEm, int outline) override {
         FT_Face face = m_pen.get();
         if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0 || FT_Load_Char(face, code, kUnhinted) != 0)

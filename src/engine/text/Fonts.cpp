@@ -14,6 +14,32 @@ constexpr float kBolding = 1.0f / 40;
 /// Drawn for a character that no face has, so that it does not vanish unseen.
 constexpr char32_t kReplacementMark = U'\uFFFD';
 
+/// The letter that shows where a script's letters stand and how tall they are. A face may draw the letters of
+/// one script higher, lower or smaller than those of another, as pixel faces do with the square ones.
+struct Script {
+    char32_t first, last, sample;
+};
+constexpr char32_t kCapital = U'H';
+constexpr char32_t kHangul = U'가';
+constexpr char32_t kKana = U'あ';
+constexpr char32_t kHan = U'國';
+constexpr Script kScripts[] = {
+    {0x1100, 0x11FF, kHangul}, {0x2E80, 0x2FDF, kHan},    {0x3000, 0x303F, kHan}, {0x3040, 0x30FF, kKana},
+    {0x3100, 0x312F, kHan},    {0x3130, 0x318F, kHangul}, {0x3190, 0x31EF, kHan}, {0x31F0, 0x31FF, kKana},
+    {0x3200, 0x33FF, kHan},    {0x3400, 0x4DBF, kHan},    {0x4E00, 0x9FFF, kHan}, {0xA960, 0xA97F, kHangul},
+    {0xAC00, 0xD7FF, kHangul}, {0xF900, 0xFAFF, kHan},    {0xFE30, 0xFE4F, kHan}, {0xFF00, 0xFF60, kHan},
+    {0xFFE0, 0xFFE6, kHan},    {0x20000, 0x3FFFF, kHan},
+};
+
+/// Every other script stands on the line like the capitals.
+char32_t sampleOf(char32_t code) {
+    for (const Script& script : kScripts) {
+        if (script.first <= code && code <= script.last)
+            return script.sample;
+    }
+    return kCapital;
+}
+
 } // namespace
 
 void Fonts::alias(std::string name, FontSource source) {
@@ -30,16 +56,39 @@ Letter Fonts::letter(std::string_view font, char32_t code, bool bold) {
 
 std::optional<Letter> Fonts::find(std::string_view font, char32_t code, bool bold) {
     const FontSource& own = sourceOf(font);
-    const Typeface* ownFace = open(own);
+    Typeface* ownFace = open(own);
     for (const FontSource* source : {&own, &std::as_const(m_fallback)}) {
         Typeface* face = open(*source);
         if (const auto advance = face ? face->advance(code) : std::nullopt) {
             const float thickening = source->embolden ? kEmboldening : bold ? kBolding : 0;
-            const float rise = ownFace && face != ownFace ? ownFace->footing() - face->footing() : 0;
-            return Letter{face, code, *advance + thickening, thickening, rise};
+            const Fit fit = ownFace && face != ownFace ? fitOf(*ownFace, *face, code) : Fit{};
+            return Letter{face, code, *advance * fit.scale + thickening, thickening, fit.rise, fit.scale};
         }
     }
     return std::nullopt;
+}
+
+Fonts::Fit Fonts::fitOf(Typeface& own, Typeface& fallback, char32_t code) {
+    const char32_t sample = sampleOf(code);
+    const auto [entry, isNew] = m_fits.try_emplace({&own, &fallback, sample});
+    if (!isNew)
+        return entry->second;
+
+    const Extent ownCapital{own.footing(), own.capHeight()};
+    const Extent theirCapital{fallback.footing(), fallback.capHeight()};
+    const Extent theirs = fallback.extent(sample).value_or(theirCapital);
+    // The font's own letter of that script, else its own square letters for a square script that it lacks,
+    // else the fallback's letter sized as its capitals are and stood on the line.
+    std::optional<Extent> ours = own.extent(sample);
+    if (!ours && sample != kCapital)
+        ours = own.extent(kHangul);
+    if (!ours) {
+        const float capitals = theirCapital.height() > 0 ? ownCapital.height() / theirCapital.height() : 1;
+        ours = Extent{own.footing(), own.footing() + theirs.height() * capitals};
+    }
+    const float scale = theirs.height() > 0 && ours->height() > 0 ? ours->height() / theirs.height() : 1;
+    entry->second = {ours->bottom - theirs.bottom * scale, scale};
+    return entry->second;
 }
 
 float Fonts::capHeight(std::string_view font) {

@@ -86,8 +86,8 @@ TextPainter::Runs TextPainter::runsOf(const TextLayout& layout, float scale, int
     const float size = layout.fontSize * scale;
     Runs runs;
     for (const auto& [letter, pen] : layout.letters) {
-        const Glyph& glyph = fonts().glyphs().get(
-            {letter.face, letter.code, toPixels(size), toPixels(letter.thickening * size), outline});
+        const Glyph& glyph = fonts().glyphs().get({letter.face, letter.code, toPixels(size * letter.scale),
+                                                   toPixels(letter.thickening * size), outline});
         if (!glyph.page)
             continue;
         auto run = std::ranges::find(runs, glyph.page, &Run::page);

@@ -18,6 +18,14 @@ struct Coverage {
     std::vector<std::uint8_t> ink;
 };
 
+/// How far a character's ink reaches, in ems up from the line that the pen follows.
+struct Extent {
+    float bottom = 0;
+    float top = 0;
+
+    float height() const { return top - bottom; }
+};
+
 /// One font file. Measures are in ems.
 class Typeface {
 public:
@@ -31,6 +39,8 @@ public:
     virtual float footing() const = 0;
     /// Nothing for a character that the face cannot draw.
     virtual std::optional<float> advance(char32_t code) = 0;
+    /// Nothing for a character that the face cannot draw or that has no ink.
+    virtual std::optional<Extent> extent(char32_t code) = 0;
     /// With an outline, the band of that many pixels on either side of the glyph's edge.
     virtual Coverage rasterise(char32_t code, int pixelsPerEm, int outline) = 0;
 };
