@@ -278,9 +278,9 @@ TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
          [&] {
              hud().showArena();
              wait(1);
-             hud().m_arenaTopNames = {"Zoë", "Kai😀"};
-             hud().m_arenaTopScores = {12, 3};
-             hud().m_arenaTopWeapons = {0, 1};
+             hud().m_arenaTopNames = {"Zoë", "Kai😀", "雪花飘飘", "김똠"};
+             hud().m_arenaTopScores = {12, 3, 2, 1};
+             hud().m_arenaTopWeapons = {0, 1, 0, 1};
              hud().m_arenaTopListReady = true;
          }},
         {"league prizes", [&] { hud().showArena(), wait(1), hud().showArenaInfo(); }},
