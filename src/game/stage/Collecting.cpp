@@ -106,10 +106,9 @@ void HelloWorld::showCoinGain(int coins, Vec2 point) {
 }
 
 void HelloWorld::takeTouchedDoor() {
-    const Rect body = m_player->damageBoundingBox();
     // A wide way out has several doors, and the hero leaves by one.
     for (Sprite* door : m_doors)
-        if (touches(door, m_player, body))
+        if (inSameBand(*door, *m_player) && heroStepsOnto(*door))
             return exitMap(door);
     m_usedExit = nullptr;
 }

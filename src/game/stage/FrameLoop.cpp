@@ -32,7 +32,7 @@ void HelloWorld::gravityUpdate(float dt) {
     if (m_walkInMode)
         return;
 
-    if (m_dungeonEntrance && m_dungeonEntrance->boundingBox().intersects(m_player->collisionBoundingBox())) {
+    if (m_dungeonEntrance && heroStepsOnto(*m_dungeonEntrance)) {
         m_dungeonEntrance = nullptr;
         return enterDungeon();
     }

@@ -162,6 +162,8 @@ public:
     /// How deep a unit that moves down stands in the wall below it; -1 when it does not.
     float checkBottom(Movable* unit);
     EnemyBase* getEncounteredNPC(Vec2 point) const;
+    /// Whether the hero's feet, the box that the walls stop, stand on the cell of a way out.
+    bool heroStepsOnto(const Node& wayOut) const;
 
     /// Which of the two sets of tiles is walkable here.
     int m_wayTileSet = 0;

@@ -149,6 +149,13 @@ bool HelloWorld::stopAtSide(Movable* unit, float floorDepth) {
     return hitWall;
 }
 
+bool HelloWorld::heroStepsOnto(const Node& wayOut) const {
+    // Pressed against the wall beside a doorway, his feet only touch the door's edge, while the rest of him,
+    // or a picture larger than its cell, reaches over it: a walk along that wall passes the door by.
+    const Rect cell = tileRectFromTileCoords(getCoordinateFromPosition(wayOut.position()));
+    return hasArea(intersection(cell, m_player->collisionBoundingBox()));
+}
+
 EnemyBase* HelloWorld::getEncounteredNPC(Vec2 point) const {
     for (EnemyBase* character : m_npcs)
         if (character->boundingBox().contains(point))

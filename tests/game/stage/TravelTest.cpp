@@ -66,48 +66,125 @@ TEST_F(Travel, EachDoorLeadsToItsNeighbourAndTheHeroKeepsHisWounds) {
     }
 }
 
-// However the dash turns him, a door takes the hero only when he reaches it.
-TEST_F(Travel, ADashFromAnyDoorwayOfTheGameLeavesOnlyByTheDoorItHeadsFor) {
+// Walls stop the hero's feet, and a door takes him only when they step onto it.
+TEST_F(Travel, AWalkOrADashAlongTheWallPastADoorwayDoesNotLeaveByIt) {
     markQuestDone(story::kDash);
-    const std::pair<Key, Direction> dashes[] = {{Key::Up, Direction::Up},
-                                                {Key::Right, Direction::Right},
-                                                {Key::Down, Direction::Down},
-                                                {Key::Left, Direction::Left}};
-    const auto enter = [this](const std::string& room) {
-        startIn(room, 0);
-        // Beyond the reach of the monsters, whose blows would stun him.
-        hero().m_invulnerable = true;
+    writeRoom("9_4_5", kCrossroads);
+    play(R"(
+        #####
+        #.@.#
+        #...#
+        D...#
+        D...#
+        #...#
+        #####)");
+    const Vec2 doorway = world().getPositionFromTileCoordinate(1, 3);
+    hero().setPosition(doorway);
+    hold(Key::Up, 1);
+    hold(Key::Left, 1);
+    hold(Key::Down, 1);
+    press(Key::Up, 2);
+    wait(0.5);
+    EXPECT_EQ(savedRoom(), kRoom);
+
+    hero().setPosition(doorway);
+    ASSERT_TRUE(leaveBy(Key::Left));
+    EXPECT_EQ(savedRoom(), "9_4_5");
+}
+
+// A door takes the hero only when his feet, which the walls stop, step onto it: however a dash turns him, and
+// however close to the doorway he walks or dashes along the wall beside it.
+TEST_F(Travel, AWalkOrADashFromAnyDoorwayOfTheGameLeavesOnlyByTheDoorItHeadsFor) {
+    markQuestDone(story::kDash);
+    constexpr Direction kWays[] = {Direction::Up, Direction::Right, Direction::Down, Direction::Left};
+    constexpr Key kKeys[] = {Key::Up, Key::Right, Key::Down, Key::Left};
+    const auto keyOf = [&](Direction way) { return kKeys[toInt(way)]; };
+    const auto cellAt = [](Vec2 point) { return world().getCoordinateFromPosition(point); };
+    const auto isDoor = [](Vec2 point) {
+        return std::ranges::any_of(
+            world().m_doors, [&](const Sprite* door) { return (door->position() - point).length() < 1; });
     };
-    int doorways = 0;
+    struct Move {
+        Vec2 from;
+        /// Held first, against a wall.
+        std::optional<Direction> leaning;
+        Direction way;
+        bool dashes;
+        bool leaves;
+        std::string what;
+    };
+
+    int rooms = 0;
+    int moves = 0;
+    int alongTheWalls = 0;
     for (const int area : {0, 1, 3}) {
         for (int column = 0; column < 5; ++column) {
             for (int row = 0; row < 5; ++row) {
                 const std::string room = RoomId{area, column, row}.text();
                 if (!files().exists(fmt::format("stage{}.tmx", room)))
                     continue;
-                enter(room);
-                const std::size_t doors = world().m_doors.size();
-                for (std::size_t door = 0; door < doors; ++door, ++doorways) {
-                    for (const auto& [key, direction] : dashes) {
-                        if (savedRoom() != room || world().m_eventRunning)
-                            enter(room);
-                        const Sprite* doorway = world().m_doors.at(door);
-                        const Vec2 at = doorway->position();
-                        const auto side = static_cast<Direction>(doorway->tag());
-                        hero().setPosition(at - stepOf(side) * kTileSize);
-                        hero().m_desiredPosition = hero().position();
-                        press(key, 2);
-                        // Back at once after leaving, before anything next door can hurt him.
-                        waitUntil([&] { return savedRoom() != room; }, 0.5);
-                        EXPECT_EQ(savedRoom() != room, direction == side)
-                            << room << ", the door at " << at.x << ", " << at.y << ", dashing "
-                            << toInt(direction);
+                ++rooms;
+                const auto enter = [&] {
+                    startIn(room, 0);
+                    // Beyond the reach of the monsters, whose blows would stun him.
+                    hero().m_invulnerable = true;
+                };
+                enter();
+
+                // The dungeon's mouth is entered from below, like a door at the top of the room.
+                std::vector<std::pair<Vec2, Direction>> waysOut;
+                for (const Sprite* door : world().m_doors)
+                    waysOut.emplace_back(door->position(), static_cast<Direction>(door->tag()));
+                if (const Sprite* mouth = world().m_dungeonEntrance)
+                    waysOut.emplace_back(mouth->position(), Direction::Up);
+                std::vector<Move> plan;
+                for (const auto& [at, side] : waysOut) {
+                    const auto what = [&](std::string_view how, Direction way) {
+                        return fmt::format("{}, the way out at {}, {}, {} {}", room, at.x, at.y, how,
+                                           toInt(way));
+                    };
+                    const Vec2 doorway = at - stepOf(side) * kTileSize;
+                    for (const Direction way : kWays) {
+                        plan.push_back({doorway, {}, way, false, way == side, what("walking", way)});
+                        plan.push_back({doorway, {}, way, true, way == side, what("dashing", way)});
+                    }
+                    // Pressed against the wall beside the doorway, then along it and past the door.
+                    for (const int turn : {1, 3}) {
+                        const auto aside = static_cast<Direction>((toInt(side) + turn) % 4);
+                        const Vec2 wall = at + stepOf(aside) * kTileSize;
+                        const Vec2 from = wall - stepOf(side) * kTileSize;
+                        if (isDoor(wall) || !world().isWall(cellAt(wall)) || world().isWall(cellAt(from)))
+                            continue;
+                        const Direction back = opposite(aside);
+                        alongTheWalls += 2;
+                        plan.push_back(
+                            {from, side, back, false, false, what("walking along the wall", back)});
+                        plan.push_back({from, side, back, true, false, what("dashing along the wall", back)});
                     }
                 }
+
+                for (const Move& move : plan) {
+                    if (savedRoom() != room || world().m_eventRunning)
+                        enter();
+                    hero().setPosition(move.from);
+                    hero().m_desiredPosition = move.from;
+                    if (move.leaning)
+                        hold(keyOf(*move.leaning), 0.3);
+                    if (move.dashes)
+                        press(keyOf(move.way), 2);
+                    else
+                        hold(keyOf(move.way), 0.6);
+                    // Back at once after leaving, before anything next door can hurt him.
+                    waitUntil([&] { return savedRoom() != room; }, 0.3);
+                    EXPECT_EQ(savedRoom() != room, move.leaves) << move.what;
+                }
+                moves += static_cast<int>(plan.size());
             }
         }
     }
-    EXPECT_GT(doorways, 100);
+    EXPECT_GT(rooms, 50);
+    EXPECT_GT(moves, 2000);
+    EXPECT_GT(alongTheWalls, 300);
 }
 
 TEST_F(Travel, TwoDoorsTouchedAtOnceBuildOneRoom) {
