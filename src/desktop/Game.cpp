@@ -11,11 +11,12 @@ namespace desktop {
 namespace {
 
 /// Null when the league is elsewhere.
-std::unique_ptr<server::LeagueServer> hostLeague(const Options& options) {
+std::unique_ptr<server::LeagueServer> hostLeague(const Options& options, Game::LeagueClock clock) {
     if (!options.addresses.serverUrl.empty())
         return nullptr;
-    server::Options league{.database = options.saveFolder / "league.db",
-                           .clock = [&clock = engine::wallClock()] { return clock.now(); }};
+    if (!clock)
+        clock = [&device = engine::wallClock()] { return device.now(); };
+    server::Options league{.database = options.saveFolder / "league.db", .clock = std::move(clock)};
     try {
         return std::make_unique<server::LeagueServer>(league);
     } catch (const std::runtime_error& error) {
@@ -43,11 +44,11 @@ bool mapLargeBlocksApart() {
 
 } // namespace
 
-Game::Game(const Options& options, std::unique_ptr<engine::Speaker> speaker)
+Game::Game(const Options& options, std::unique_ptr<engine::Speaker> speaker, LeagueClock leagueClock)
     : m_largeBlocksApart(mapLargeBlocksApart()),
       m_runtime({options.assetFolders, options.saveFolder, options.window.value_or(zorp::kDesignSize),
                  std::move(speaker)}),
-      m_ownLeague(hostLeague(options)),
+      m_ownLeague(hostLeague(options, std::move(leagueClock))),
       m_application(withServer(options.addresses, m_ownLeague.get())) {
     useInstalledFonts();
     installHostActivity(options);

@@ -4,6 +4,8 @@
 #include "engine/Runtime.h"
 #include "game/app/Application.h"
 
+#include <functional>
+
 namespace server {
 class LeagueServer;
 }
@@ -13,8 +15,12 @@ namespace desktop {
 /// The game with all that it needs on a desktop but a window: the engine, a host activity and a league.
 class Game {
 public:
-    /// Throws `std::runtime_error` with a message for the player.
-    Game(const Options& options, std::unique_ptr<engine::Speaker> speaker);
+    /// UTC seconds, as the game's own league reads them on its threads.
+    using LeagueClock = std::function<double()>;
+
+    /// Throws `std::runtime_error` with a message for the player. The game's own league goes by the device's
+    /// calendar clock unless it is given another.
+    Game(const Options& options, std::unique_ptr<engine::Speaker> speaker, LeagueClock leagueClock = {});
     ~Game();
 
     engine::App& app() { return m_application; }

@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Host.h"
 #include "engine/base/Log.h"
+#include "engine/base/UptimeClock.h"
 #include "engine/base/WallClock.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/GridNode.h"

@@ -18,6 +18,7 @@ struct Services {
 
     Files files;
     WallClock wallClock;
+    UptimeClock uptimeClock;
     Store store;
     Audio audio;
     Pictures pictures;
@@ -84,6 +85,7 @@ Http& http() { return *services().http; }
 Input& input() { return *services().input; }
 Pictures& pictures() { return services().pictures; }
 Store& store() { return services().store; }
+UptimeClock& uptimeClock() { return services().uptimeClock; }
 WallClock& wallClock() { return services().wallClock; }
 // clang-format on
 // NOLINTEND(bugprone-unchecked-optional-access)

@@ -1,3 +1,4 @@
+#include "drive/Clocks.h"
 #include "drive/Protocol.h"
 #include "support/GameTest.h"
 
@@ -52,9 +53,32 @@ TEST_F(DriverTest, TheClockMovesOnlyWithFramesAndSkips) {
     order(R"(clock "2026-03-05T20:15:00Z")");
     emptyScene();
     EXPECT_EQ(wallClock().now(), 1772741700);
+    const double uptime = uptimeClock().now();
     for (const char* command : {"wait 0.495", "skip 60", "press A", "tap 1 1", "down A", "up A"})
         order(command);
     EXPECT_DOUBLE_EQ(wallClock().now(), 1772741700 + 0.5 + 60 + 0.08);
+    EXPECT_NEAR(uptimeClock().now() - uptime, 0.5 + 60 + 0.08, 1e-6);
+}
+
+TEST_F(DriverTest, AShiftMovesTheDevicesCalendarAloneUntilTheNextClock) {
+    order(R"(clock "2026-03-05T20:15:00Z")");
+    emptyScene();
+    const double uptime = uptimeClock().now();
+    for (const char* command : {"shift 86400", "shift -172800.5", "skip 10"})
+        order(command);
+    EXPECT_DOUBLE_EQ(wallClock().now(), 1772741700 - 86400.5 + 10);
+    EXPECT_DOUBLE_EQ(drive::worldTime(), 1772741700 + 10);
+    EXPECT_NEAR(uptimeClock().now() - uptime, 10, 1e-6);
+
+    // The calendar stops at its ends, and the world stays where it was.
+    order("shift -1e12");
+    EXPECT_EQ(wallClock().now(), 0);
+    EXPECT_DOUBLE_EQ(drive::worldTime(), 1772741700 + 10);
+
+    order(R"(clock "2026-03-05T20:15:00Z")");
+    EXPECT_EQ(drive::worldTime(), 1772741700);
+    for (const char* command : {"shift", "shift soon", "shift inf"})
+        EXPECT_THAT(ask(command), StartsWith(R"({"ok":false,"error":")")) << command;
 }
 
 TEST_F(DriverTest, KeysAndTouchesReachTheScene) {

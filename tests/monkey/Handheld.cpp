@@ -22,10 +22,12 @@ Handheld::Handheld(const std::filesystem::path& saveFolder, desktop::Options opt
 }
 
 void Handheld::restart() {
-    const double now = m_driver ? wallClock().now() : drive::parseTime(kStartTime);
+    const bool isFirst = !m_driver;
+    const double now = isFirst ? drive::parseTime(kStartTime) : wallClock().now();
     m_notices.reset();
     m_driver.emplace(m_options);
-    wallClock().set(now);
+    // Starting again leaves the device's clock where the player may have moved it.
+    isFirst ? drive::setClock(now) : wallClock().set(now);
     m_driver->launch();
     m_notices.emplace();
     http().awaitAnswers(kServerPatience);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/Notices.h"
+#include "drive/Clocks.h"
 #include "drive/Driver.h"
 #include "game/core/GameManager.h"
 #include "game/hud/HudLayer.h"

@@ -78,7 +78,7 @@ void combineHatchets(Handheld& handheld) {
         }
         handheld.press(kA);
     }
-    wallClock().advance(kSecondsPerDay);
+    drive::passTime(kSecondsPerDay);
     handheld.run(kPastTheConfirmation);
     handheld.press(kB);
 }

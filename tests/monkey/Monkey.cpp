@@ -263,7 +263,11 @@ void Monkey::wound() {
 
 void Monkey::jumpClock() {
     const int seconds = m_dice.below(m_dice.pick({kSecondsPerHour, kSecondsPerDay, 400 * kSecondsPerDay}));
-    wallClock().advance(m_dice.oneIn(4) ? -seconds : seconds);
+    // Either time passes, or the player moves the device's clock, either way.
+    if (m_dice.oneIn(2))
+        drive::passTime(seconds);
+    else
+        drive::moveDeviceClock(m_dice.oneIn(2) ? -seconds : seconds);
 }
 
 void Monkey::loseFocus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Clocks.h"
 #include "drive/Driver.h"
 #include "game/core/Types.h"
 #include "support/ConsoleKeys.h"
@@ -49,9 +50,13 @@ protected:
     void wait(double seconds) { driver().wait(seconds); }
     /// Runs frames until the condition holds; false when it still does not after that long.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
-    /// These move the clock of the device and the server, and run no frame.
-    static void setClock(const std::string& time) { wallClock().set(drive::parseTime(time)); }
-    static void skip(double seconds) { wallClock().advance(seconds); }
+    /// These move the clock of the device and the game's own league, and run no frame.
+    static void setClock(const std::string& time) { drive::setClock(drive::parseTime(time)); }
+    /// Time passes, for the device and the world alike.
+    static void skip(double seconds) { drive::passTime(seconds); }
+    /// As the player does in the device's settings: only the device's calendar clock moves, by that much
+    /// either way, and no time passes.
+    static void moveDeviceClock(double seconds) { drive::moveDeviceClock(seconds); }
 
     // Input
 

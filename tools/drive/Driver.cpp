@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "drive/Clocks.h"
+
 #include <cxxabi.h>
 
 #include <chrono>
@@ -14,8 +16,9 @@ constexpr int kTapFinger = 0;
 
 } // namespace
 
-Driver::Driver(const desktop::Options& options) : m_game(options, makeSilentSpeaker()) {
+Driver::Driver(const desktop::Options& options) : m_game(options, makeSilentSpeaker(), worldTime) {
     wallClock().set(wallClock().now());
+    uptimeClock().set(uptimeClock().now());
     audio().onStarted = [this](const std::string& file) { m_sounds.push_back(file); };
     host().urlOpener = [this](const std::string& url) { m_links.push_back(url); };
 }
@@ -28,7 +31,7 @@ void Driver::launch() {
 
 void Driver::step() {
     http().awaitAnswers(kPatience);
-    wallClock().advance(kFrameSeconds);
+    passTime(kFrameSeconds);
     m_game.step();
 }
 

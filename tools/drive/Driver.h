@@ -10,7 +10,8 @@ namespace drive {
 inline constexpr double kFrameSeconds = 0.02;
 
 /// Plays the real game without a window or a sound device, as fast as it can (docs/driver.md). The store, the
-/// input and the clock are the engine's own; the clock moves only with the frames.
+/// input and the clocks are the engine's own; the clocks move only with the frames and as drive/Clocks.h
+/// says.
 class Driver {
 public:
     explicit Driver(const desktop::Options& options);

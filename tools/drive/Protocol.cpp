@@ -1,6 +1,7 @@
 #include "drive/Protocol.h"
 
 #include "drive/Arguments.h"
+#include "drive/Clocks.h"
 #include "drive/Json.h"
 
 #include <span>
@@ -66,8 +67,9 @@ std::string overlayTree(Driver&, Args) {
 
 constexpr Order kOrders[] = {
     {"set", 2, [](Driver&, Args a) { store().set(a[0].text(), a[1].value()); }},
-    {"clock", 1, [](Driver&, Args a) { wallClock().set(parseTime(a[0].text())); }},
-    {"skip", 1, [](Driver&, Args a) { wallClock().advance(secondsOf(a[0])); }},
+    {"clock", 1, [](Driver&, Args a) { setClock(parseTime(a[0].text())); }},
+    {"skip", 1, [](Driver&, Args a) { passTime(secondsOf(a[0])); }},
+    {"shift", 1, [](Driver&, Args a) { moveDeviceClock(a[0].number()); }},
     {"launch", 0, [](Driver& driver, Args) { driver.launch(); }},
     {"wait", 1, [](Driver& driver, Args a) { driver.wait(secondsOf(a[0])); }},
     {"down", 1, [](Driver&, Args a) { input().keyDown(a[0].key()); }},
