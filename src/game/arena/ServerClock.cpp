@@ -9,10 +9,18 @@ namespace {
 constexpr std::time_t kLeagueZone = std::time_t{9} * kSecondsPerHour;
 constexpr int kLastDayOfAMonth = 31;
 /// While the server has not told the time, it is asked again this long after each failed answer.
-constexpr std::time_t kTimeRetrySeconds = 10;
+constexpr std::int64_t kTimeRetrySeconds = 10;
 
+/// The device's calendar clock, which the player may set to any time.
 std::time_t deviceTime() {
     return static_cast<std::time_t>(wallClock().now());
+}
+
+/// Whole seconds that truly passed, on a clock that the player cannot set and that counts through the
+/// device's sleep. The time since the server told it is measured on this one, so that moving the device's
+/// clock neither brings a day nearer nor puts one back.
+std::int64_t deviceUptime() {
+    return static_cast<std::int64_t>(uptimeClock().now());
 }
 
 std::tm calendarOf(std::time_t seconds) {
@@ -47,7 +55,7 @@ void ServerManager::getHttpTime() {
 
 void ServerManager::onHttpRequestCompleted(const HttpResponse& response) {
     m_timeAsked = false;
-    m_timeAnsweredAt = deviceTime();
+    m_timeAnsweredAt = deviceUptime();
     log::info("time complete request http");
     if (!response.succeeded)
         return log::warning("The league server did not tell the time: {}", response.error);
@@ -60,14 +68,12 @@ void ServerManager::onHttpRequestCompleted(const HttpResponse& response) {
     log::info("** web time: {:.0f}", m_serverTimeAtSync);
     m_today = calendarOf(*utc + kLeagueZone);
     m_yesterday = calendarOf(*utc + kLeagueZone - kSecondsPerDay);
-    m_localTimeAtSync = deviceTime();
+    m_localTimeAtSync = deviceUptime();
     m_timeReceived = true;
 }
 
 void ServerManager::askAgainForTheTime() {
-    // A device clock that was put back asks at once, not after the time that it went back by.
-    const std::time_t sinceAnswer = deviceTime() - m_timeAnsweredAt;
-    if (m_timeReceived || m_timeAsked || (sinceAnswer >= 0 && sinceAnswer < kTimeRetrySeconds))
+    if (m_timeReceived || m_timeAsked || deviceUptime() - m_timeAnsweredAt < kTimeRetrySeconds)
         return;
     log::info("asking the league server for the time again");
     getHttpTime();
@@ -76,7 +82,7 @@ void ServerManager::askAgainForTheTime() {
 double ServerManager::getCurrentTime() const {
     if (m_serverTimeAtSync == kNeverSynced)
         return clockReadingAt(deviceTime());
-    return m_serverTimeAtSync + static_cast<double>(deviceTime() - m_localTimeAtSync);
+    return m_serverTimeAtSync + static_cast<double>(deviceUptime() - m_localTimeAtSync);
 }
 
 int ServerManager::getDay() const {
@@ -111,7 +117,7 @@ std::time_t ServerManager::leagueSeconds() const {
     if (m_serverTimeAtSync == kNeverSynced)
         return deviceTime() + kLeagueZone;
     std::tm synced = m_today;
-    return timegm(&synced) + (deviceTime() - m_localTimeAtSync);
+    return timegm(&synced) + static_cast<std::time_t>(deviceUptime() - m_localTimeAtSync);
 }
 
 std::tm ServerManager::today() const {

@@ -2,6 +2,7 @@
 
 #include "game/core/Types.h"
 
+#include <cstdint>
 #include <ctime>
 
 namespace zorp {
@@ -65,11 +66,14 @@ private:
 
     static constexpr double kNeverSynced = -1;
     double m_serverTimeAtSync = kNeverSynced;
-    std::time_t m_localTimeAtSync = 0;
+    /// The device's uptime then, in whole seconds: what has passed since is read on a clock that the player
+    /// cannot move.
+    std::int64_t m_localTimeAtSync = 0;
     std::tm m_today{};
     std::tm m_yesterday{};
     bool m_timeAsked = false;
-    std::time_t m_timeAnsweredAt = 0;
+    /// By the device's uptime.
+    std::int64_t m_timeAnsweredAt = 0;
 
 public:
     // The league (LeagueRequests.cpp)
