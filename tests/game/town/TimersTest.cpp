@@ -29,6 +29,12 @@ protected:
 };
 
 TEST_F(Timers, MovingTheDevicesClockNeitherEndsNorLengthensAny) {
+    writeRoom(room::kVillage, R"(
+        ########
+        #......#
+        #..@...#
+        #......#
+        ########)");
     startWith("");
     const double now = leagueClient().getCurrentTime();
     const auto in = [now](int seconds) { return fmt::format("{:.0f}", now + seconds); };
@@ -36,6 +42,7 @@ TEST_F(Timers, MovingTheDevicesClockNeitherEndsNorLengthensAny) {
     store().setString(key::kAlchemyWeapon, "sword");
     store().setString(key::kAlchemyStart, in(0));
     store().setString(key::kInsuranceEnd, in(2 * kSecondsPerHour));
+    store().setDouble(key::kDiskUseTime, now);
     store().setBool(key::dailyDone(0), true);
     const int drawn = store().getInt(key::dailyTarget(1));
     const int toMidnight = leagueClient().secondsLeftToday();
@@ -47,6 +54,8 @@ TEST_F(Timers, MovingTheDevicesClockNeitherEndsNorLengthensAny) {
         int left;
     } timers[] = {
         {"insurance", [] {}, "lblInsuranceTimeLeft", 2 * kSecondsPerHour},
+        // The save disk heals again half an hour after it was used.
+        {"save disk", [this] { startIn(room::kVillage); }, "diskTimer", kSecondsPerHour / 2},
         {"daily quests", [] { hud().showDailyQuest(); }, "lblTimeLeft", toMidnight},
         // Two swords become a hatchet in eleven minutes.
         {"alchemy", [this] { visit("alchy"); }, "lblDescription", 11 * kSecondsPerMinute},
