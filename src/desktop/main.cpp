@@ -33,10 +33,14 @@ int play(const desktop::Options& options) {
     else
         files().reportMissing(kIconPicture, "it is not a PNG picture that can be read");
     desktop::Notices notices;
-    return window.run([&] {
+    const int status = window.run([&] {
         game.step();
         notices.update();
     });
+    // A game that gives up in play explains itself as one that cannot start does, once its window is gone.
+    if (const std::string& reason = director().exitReason(); !reason.empty())
+        throw std::runtime_error(reason);
+    return status;
 }
 
 } // namespace

@@ -71,24 +71,29 @@ TEST_F(CommandLineTest, ARefusalToStartIsAlsoShownInAWindowUntilItIsDismissed) {
         timeout 20 sh -c 'until [ -s display ]; do sleep 0.1; done'
         export DISPLAY=:$(cat display)
         timeout 60 "$@" 2>refused & game=$!
-        timeout 20 sh -c 'until xwininfo -root -tree | grep "\"Zorp Vale\"" >window; do sleep 0.1; done'
+        # The game's own window, of the class zorpvale, is not the one that explains.
+        timeout 20 sh -c 'until xwininfo -root -tree | grep "\"Zorp Vale\"" | grep -v "(\"zorpvale\"" >window
+            do sleep 0.1; done'
         kill -0 $game && echo waiting >>window
         xdotool key --window "$(awk '{ print $1; exit }' window)" Return 2>/dev/null
         wait $game; status=$?
         kill $server
         exit $status)sh");
     const std::pair<const char*, const char*> cases[] = {
-        {"busy", "the game is already running with this save"},
-        {"file/save", "cannot use the save folder file/save"},
+        {"--save-dir busy", "the game is already running with this save"},
+        {"--save-dir file/save", "cannot use the save folder file/save"},
+        // In play: the opening's map is missing, and so is the village that stands in for it.
+        {"--save-dir save --assets empty", "The village's map cannot be loaded"},
     };
-    for (const auto& [folder, explanation] : cases) {
-        const Outcome outcome = run(fmt::format("sh refuse {}--save-dir {}", kGame, folder));
-        EXPECT_EQ(outcome.status, 1) << folder;
+    std::filesystem::create_directory(m_folder.path() / "empty");
+    for (const auto& [flags, explanation] : cases) {
+        const Outcome outcome = run(fmt::format("sh refuse {}{}", kGame, flags));
+        EXPECT_EQ(outcome.status, 1) << flags;
         EXPECT_THAT(required(engine::readFile(m_folder.path() / "refused"), "the errors"),
                     HasSubstr(explanation));
         EXPECT_THAT(required(engine::readFile(m_folder.path() / "window"), "the windows"),
                     HasSubstr("waiting"))
-            << "the game ended before its window was seen: " << folder;
+            << "the game ended before its explanation was seen: " << flags;
     }
 }
 

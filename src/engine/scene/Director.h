@@ -4,6 +4,7 @@
 #include "engine/scene/Ticker.h"
 
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -52,9 +53,15 @@ public:
     void startFrames() { m_framesStopped = false; }
     bool framesStopped() const { return m_framesStopped; }
 
-    /// Asks the main loop to end the program with that status.
-    void quit(int status = 0) { m_exitStatus = status; }
+    /// Asks the main loop to end the program with that status. A reason is for the player, who is told it as
+    /// a refusal to start is told.
+    void quit(int status = 0, std::string reason = {}) {
+        m_exitStatus = status;
+        m_exitReason = std::move(reason);
+    }
     std::optional<int> exitStatus() const { return m_exitStatus; }
+    /// Empty when the program ends as the player asked, or with nothing to explain.
+    const std::string& exitReason() const { return m_exitReason; }
 
     /// One frame of the simulation: actions, then schedules, then the change of scene and the freeing of
     /// nodes.
@@ -77,6 +84,7 @@ private:
     float m_timeScale = 1;
     bool m_framesStopped = false;
     std::optional<int> m_exitStatus;
+    std::string m_exitReason;
 
     Ticker m_ticker;
     Ref<Scene> m_scene;

@@ -34,8 +34,10 @@ std::string mapFileOf(GameMode mode, std::string_view room) {
 
 Scene* fallBackToVillage(bool villageFailed) {
     if (villageFailed) {
-        log::error("The village's map cannot be loaded: the game's files are damaged or incomplete.");
-        director().quit(1);
+        constexpr auto kReason =
+            "The village's map cannot be loaded: the game's files are damaged or incomplete.";
+        log::error(kReason);
+        director().quit(1, kReason);
         return make<Scene>();
     }
     store().setString(key::kSavePoint, room::kVillage);

@@ -284,6 +284,7 @@ TEST_F(Travel, WithoutTheVillageTheGameEnds) {
     expectMissing("stage0_2_2.tmx");
     startIn("nowhere", 0.1);
     EXPECT_EQ(director().exitStatus(), 1);
+    EXPECT_THAT(director().exitReason(), testing::HasSubstr("The village's map cannot be loaded"));
 }
 
 TEST_F(Travel, TheOpeningTitleAndCreditsPlayWithoutAHeroInSight) {
