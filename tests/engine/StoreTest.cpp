@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "support/FullDisk.h"
+#include "support/OrdinaryAccess.h"
 #include "support/Required.h"
 #include "support/TempFolder.h"
 
@@ -156,6 +157,18 @@ TEST_F(StoreTest, AFullDiskIsReportedAndLosesNothing) {
     const Store store(folder());
     EXPECT_EQ(store.getInt("coins"), 3);
     EXPECT_EQ(store.getInt("gems"), 7);
+}
+
+TEST_F(StoreTest, AReadOnlySaveIsRefusedAtStartForWhatItIs) {
+    saveCoins(1);
+    fs::permissions(folder() / "save.db", fs::perms::owner_read);
+    {
+        const OrdinaryAccess asAPlayer;
+        EXPECT_THAT([&] { Store{folder()}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(": save.db is read-only")));
+    }
+    fs::permissions(folder() / "save.db", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Store(folder()).getInt("coins"), 1);
 }
 
 TEST_F(StoreTest, WritingAnUnchangedValueLeavesTheDiskAlone) {

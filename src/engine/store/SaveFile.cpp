@@ -60,6 +60,11 @@ void syncToDisk(const fs::path& path) {
         throw std::system_error(error, std::generic_category());
 }
 
+/// As the game's own rights allow, which are those that opening the file will meet.
+bool isWritable(const fs::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 /// The file appears whole or not at all.
 void createWhole(const fs::path& file, const std::function<void(const fs::path&)>& fill) {
     const fs::path draft = file.string() + ".new";
@@ -104,9 +109,12 @@ SaveFile::SaveFile(fs::path folder, Entries& entries) : m_folder(std::move(folde
     };
     try {
         fs::create_directories(m_folder);
-        if (access(m_folder.c_str(), W_OK) != 0)
+        if (!isWritable(m_folder))
             throw std::system_error(errno, std::generic_category());
         m_lock = std::make_unique<Lock>(m_folder / kLockName);
+        // The database would open it for reading only, and then fail on its journal with no word of why.
+        if (const fs::path save = m_folder / kSaveName; fs::exists(save) && !isWritable(save))
+            throw std::runtime_error(fmt::format("{} is read-only", kSaveName));
         entries = openOrRecover();
     } catch (const std::system_error& error) {
         throw unusable(error.code().message());
