@@ -3,9 +3,25 @@
 #include "desktop/Cards.h"
 #include "game/core/LanguageManager.h"
 
+#include <array>
+
 namespace desktop {
 using namespace engine;
 using zorp::textOf;
+namespace {
+
+/// What the player is told of each refusal to save, by `Store::Trouble`.
+constexpr std::array<const char*, 6> kTroubleAdvice{
+    "",
+    "host disk advice",
+    "host save read-only",
+    "host folder read-only",
+    "host save held",
+    "host save damaged in play",
+};
+static_assert(kTroubleAdvice.size() == static_cast<std::size_t>(Store::Trouble::Damaged) + 1);
+
+} // namespace
 
 Notices::Notices() {
     host().messageBox = [this](const std::string& title, const std::string& text) {
@@ -23,10 +39,12 @@ Notices::~Notices() {
 }
 
 void Notices::update() {
-    const bool failing = store().isFailing();
-    if (failing && !m_diskWasFailing)
-        m_waiting.push_back({textOf("host disk failing"), textOf("host disk advice")});
-    m_diskWasFailing = failing;
+    // A new card when the cause changes too, so that the card on show never names a cause that is gone.
+    const Store::Trouble trouble = store().trouble();
+    if (trouble != Store::Trouble::None && trouble != m_lastTrouble)
+        m_waiting.push_back(
+            {textOf("host disk failing"), textOf(kTroubleAdvice.at(static_cast<std::size_t>(trouble)))});
+    m_lastTrouble = trouble;
 
     if (m_waiting.empty() || director().overlay())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/store/Store.h"
+
 #include <deque>
 #include <string>
 
@@ -24,7 +26,7 @@ private:
     };
 
     std::deque<Notice> m_waiting;
-    bool m_diskWasFailing = false;
+    engine::Store::Trouble m_lastTrouble = engine::Store::Trouble::None;
 };
 
 } // namespace desktop

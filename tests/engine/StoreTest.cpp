@@ -159,6 +159,45 @@ TEST_F(StoreTest, AFullDiskIsReportedAndLosesNothing) {
     EXPECT_EQ(store.getInt("gems"), 7);
 }
 
+TEST_F(StoreTest, EveryRefusalToSaveInPlayNamesItsCauseAndIsTriedAgainUntilItPasses) {
+    std::optional<FullDisk> fullDisk;
+    struct Refusal {
+        const char* name;
+        std::function<void(const fs::path& place)> refuse;
+        std::function<void(const fs::path& place)> allow;
+        Store::Trouble trouble;
+    };
+    // Once open, the save keeps the files that it writes to, and no other program may touch them. So a new
+    // save's first write, which makes its journal, is the one that a read-only folder refuses.
+    const Refusal refusals[] = {
+        {"read-only folder",
+         [](const fs::path& place) { fs::permissions(place, fs::perms::owner_read | fs::perms::owner_exec); },
+         [](const fs::path& place) { fs::permissions(place, fs::perms::owner_all); },
+         Store::Trouble::ReadOnlyFolder},
+        {"full disk", [&](const fs::path&) { fullDisk.emplace(); },
+         [&](const fs::path&) { fullDisk.reset(); }, Store::Trouble::DiskFull},
+    };
+    const OrdinaryAccess asAPlayer;
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        const fs::path place = folder() / refusal.name;
+        {
+            Store store(place);
+            refusal.refuse(place);
+            store.setInt("coins", 2);
+            store.commit();
+            EXPECT_FALSE(store.waitUntilSaved());
+            EXPECT_EQ(store.trouble(), refusal.trouble);
+
+            refusal.allow(place);
+            for (int i = 0; i < 300 && store.isFailing(); ++i)
+                std::this_thread::sleep_for(10ms);
+            EXPECT_EQ(store.trouble(), Store::Trouble::None) << "it gave up";
+        }
+        EXPECT_EQ(Store(place).getInt("coins"), 2);
+    }
+}
+
 TEST_F(StoreTest, AReadOnlySaveIsRefusedAtStartForWhatItIs) {
     saveCoins(1);
     fs::permissions(folder() / "save.db", fs::perms::owner_read);

@@ -4,7 +4,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/HostBridge.h"
 #include "game/core/LanguageManager.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/OrdinaryAccess.h"
+
+#include <thread>
 
 namespace zorp {
 namespace {
@@ -70,6 +74,53 @@ TEST_F(DesktopHostTest, DamagedFilesAreExplainedAndTheGameStillGetsItsTime) {
     press(kA);
     EXPECT_EQ(director().overlay(), nullptr);
     EXPECT_TRUE(leagueClient().m_timeReceived);
+}
+
+TEST_F(DesktopHostTest, TheCardThatCannotSaveNamesTheCauseInEitherLanguage) {
+    namespace fs = std::filesystem;
+    const TempFolder saves;
+    std::optional<FullDisk> fullDisk;
+    struct Refusal {
+        const char* name;
+        std::function<void(const fs::path& folder)> refuse;
+        std::function<void(const fs::path& folder)> allow;
+        const char* advice;
+    };
+    // A read-only folder refuses the journal that a new save makes at its first write.
+    const Refusal refusals[] = {
+        {"read-only folder",
+         [](const fs::path& folder) {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_all); },
+         "host folder read-only"},
+        {"full disk", [&](const fs::path&) { fullDisk.emplace(); },
+         [&](const fs::path&) { fullDisk.reset(); }, "host disk advice"},
+    };
+    const OrdinaryAccess asAPlayer;
+    for (const char* language : {"en", "ko"}) {
+        for (const Refusal& refusal : refusals) {
+            SCOPED_TRACE(fmt::format("{} in {}", refusal.name, language));
+            m_options.language = language;
+            m_options.saveFolder = saves.path() / fmt::format("{} {}", refusal.name, language);
+            reopen();
+            refusal.refuse(m_options.saveFolder);
+            launch();
+            wait(0.1);
+            EXPECT_FALSE(store().waitUntilSaved());
+            desktop::Notices notices;
+            notices.update();
+            const std::vector<std::string> shown = texts();
+            refusal.allow(m_options.saveFolder);
+            shot(fmt::format("cannot save {} {}", refusal.name, language));
+
+            EXPECT_THAT(shown, Contains(textOf("host disk failing")));
+            EXPECT_THAT(shown, Contains(textOf(refusal.advice)));
+            for (int i = 0; i < 300 && store().isFailing(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            EXPECT_FALSE(store().isFailing()) << "it gave up";
+        }
+    }
 }
 
 } // namespace

@@ -211,6 +211,25 @@ void SaveFile::write(const Entries& changes, bool durable) {
         m_database->exec("PRAGMA wal_checkpoint");
 }
 
+Store::Trouble SaveFile::troubleOf(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const SQLite::Exception*>(&error);
+    if (!refusal)
+        return Store::Trouble::DiskFull;
+    if (refusal->getExtendedErrorCode() == SQLITE_READONLY_DIRECTORY)
+        return Store::Trouble::ReadOnlyFolder;
+    // The result codes of a kind share their lowest byte.
+    constexpr int kKind = 0xff;
+    switch (refusal->getErrorCode() & kKind) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return Store::Trouble::ReadOnlyFile;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Store::Trouble::Locked;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Store::Trouble::Damaged;
+    default: return Store::Trouble::DiskFull;
+    }
+}
+
 void SaveFile::backUp() {
     createWhole(m_folder / kCopyName, [this](const fs::path& draft) {
         SQLite::Statement vacuum(*m_database, "VACUUM INTO ?");

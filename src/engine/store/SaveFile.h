@@ -25,6 +25,9 @@ public:
     /// Renews the last good copy. Throws when the disk refuses.
     void backUp();
 
+    /// What an error of `write` says of the cause.
+    static Store::Trouble troubleOf(const std::exception& error);
+
 private:
     class Lock;
 

@@ -93,9 +93,11 @@ bool SaveWriter::tryWrite(const Entries& changes, bool durable) {
         m_file.write(changes, durable);
         if (m_failing)
             log::warning("saving works again");
+        m_trouble = Store::Trouble::None;
         return true;
     } catch (const std::exception& error) {
-        if (!m_failing)
+        const Store::Trouble trouble = SaveFile::troubleOf(error);
+        if (m_trouble.exchange(trouble) != trouble)
             log::error("cannot save, and will keep trying: {}", error.what());
         return false;
     }

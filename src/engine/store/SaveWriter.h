@@ -20,6 +20,7 @@ public:
     /// False when the disk refuses.
     bool waitUntilSaved();
     bool isFailing() const { return m_failing; }
+    Store::Trouble trouble() const { return m_trouble; }
 
 private:
     void run();
@@ -36,6 +37,7 @@ private:
     std::uint64_t m_saved = 0;
     bool m_stopping = false;
     std::atomic<bool> m_failing = false;
+    std::atomic<Store::Trouble> m_trouble = Store::Trouble::None;
     std::thread m_thread;
 };
 

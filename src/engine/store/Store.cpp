@@ -138,4 +138,8 @@ bool Store::isFailing() const {
     return m_state->writer.isFailing();
 }
 
+Store::Trouble Store::trouble() const {
+    return m_state->writer.trouble();
+}
+
 } // namespace engine

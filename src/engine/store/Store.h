@@ -20,6 +20,9 @@ public:
 
     /// What had to be done about a damaged file.
     enum class Recovery { NotNeeded, LastGoodCopy, StartedOver };
+    /// Why the last write was refused. A full disk stands for every refusal of the disk itself, whose
+    /// errors tell a full disk from a failing one too seldom to say which.
+    enum class Trouble { None, DiskFull, ReadOnlyFile, ReadOnlyFolder, Locked, Damaged };
 
     /// Throws when the folder cannot be written or another instance is using it.
     explicit Store(const std::filesystem::path& folder);
@@ -49,6 +52,8 @@ public:
     Recovery recovery() const;
     /// The last write failed. Nothing is dropped: it is tried again until it succeeds.
     bool isFailing() const;
+    /// `Trouble::None` while saving works.
+    Trouble trouble() const;
 
 private:
     struct State;
