@@ -18,7 +18,8 @@ void HelloWorld::resumeLayer() {
 void HelloWorld::holdActors(bool held) {
     const auto hold = [held](Node* actor) { held ? actor->pause() : actor->resume(); };
     std::ranges::for_each(m_enemies, hold);
-    for (const auto* list : {&m_playerShots, &m_enemyShots, &m_fieldItems})
+    // The coins on the floor too, or their few seconds there would run out behind a screen.
+    for (const auto* list : {&m_playerShots, &m_enemyShots, &m_fieldItems, &m_pickups})
         std::ranges::for_each(*list, hold);
     if (m_player)
         hold(m_player);
