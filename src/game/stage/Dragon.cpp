@@ -15,6 +15,8 @@ constexpr int kTicksPerAimedMeteor = 21;
 constexpr int kLastTick = 301;
 
 constexpr Vec2 kMeteorFall{-60, -200};
+/// The skull and the rings that mark where a meteor will land.
+constexpr std::string_view kMeteorMark = "meteorMark";
 
 bool isOneOf(int tick, std::span<const int> ticks) {
     return std::ranges::find(ticks, tick) != ticks.end();
@@ -76,7 +78,8 @@ void HelloWorld::dropMeteor(Vec2 impact) {
     addFlame(meteor);
     meteor->runAction(sequence(delay(1), moveBy(1, kMeteorFall), landStrike(meteor), fadeOut(0.1f),
                                call([this, meteor] { enemyBaseMoveDone(meteor); })));
-    showSkullWarning(0, impact);
+    for (Sprite* mark : showSkullWarning(0, impact))
+        mark->setName(kMeteorMark);
 }
 
 Action HelloWorld::landStrike(EnemyBase* unit) {
@@ -89,6 +92,20 @@ Action HelloWorld::landStrike(EnemyBase* unit) {
 void HelloWorld::turnOnEnemyDamaging(EnemyBase* unit) {
     unit->m_damagesOnTouch = true;
     runEffect(EffectType::Burst, unit->position());
+}
+
+void HelloWorld::endDragonFight() {
+    // What the dragon sent on its way falls with it: a meteor still in the air would kill the hero who has
+    // just won, and in the afterlife the script would go on raining them through the dragon's last moments.
+    unschedule(&HelloWorld::dragonUpdate);
+    for (EnemyBase* unit : RefList<EnemyBase>(m_enemies)) {
+        if (unit->m_unitType == UnitType::Meteor)
+            enemyBaseMoveDone(unit);
+    }
+    for (Node* node : RefList<Node>(m_batchNode->children())) {
+        if (node->name() == kMeteorMark)
+            node->removeFromParent();
+    }
 }
 
 void HelloWorld::removeDragon() {

@@ -102,7 +102,7 @@ void HelloWorld::shakeScreen(int times) {
         runAction(repeat(times, sequence(moveBy(0.07f, {4, 0}), moveBy(0.07f, {-4, 0}))));
 }
 
-void HelloWorld::showSkullWarning(float wait, Vec2 point) {
+std::array<Sprite*, 3> HelloWorld::showSkullWarning(float wait, Vec2 point) {
     const float lead = std::max(0.f, wait - 0.1f);
     const auto addMark = [&](std::string_view frame, float scale, Action motion) {
         Sprite* mark = addEffect(frame, point, kFloorDepth);
@@ -110,10 +110,10 @@ void HelloWorld::showSkullWarning(float wait, Vec2 point) {
         mark->setScale(scale);
         mark->runAction(sequence(delay(lead), fadeIn(0.1f), delay(0.7f), fadeOut(0.3f), removeSelf()));
         mark->runAction(sequence(delay(lead), std::move(motion)));
+        return mark;
     };
-    addMark("skullMark.png", 0.5f, scaleTo(1, 1));
-    addMark("targetCircle.png", 1, rotateBy(1, 180));
-    addMark("targetCircle.png", 0.8f, together(rotateBy(1, -90), scaleTo(1, 0.5f)));
+    return {addMark("skullMark.png", 0.5f, scaleTo(1, 1)), addMark("targetCircle.png", 1, rotateBy(1, 180)),
+            addMark("targetCircle.png", 0.8f, together(rotateBy(1, -90), scaleTo(1, 0.5f)))};
 }
 
 void HelloWorld::scatterStraw(EnemyBase* target, const Movable* shot) {

@@ -483,7 +483,8 @@ public:
     void missileEffectUpdate(float dt);
     void shakeScreen(int times);
     void shakeScreenOnce() { shakeScreen(2); }
-    void showSkullWarning(float wait, Vec2 point);
+    /// The skull and its two rings.
+    std::array<Sprite*, 3> showSkullWarning(float wait, Vec2 point);
     static Sprite* getLight();
     void enemyBaseMoveDone(Node* node);
     static void spriteMoveDone(Node* node);
@@ -537,6 +538,8 @@ private:
     /// A strike lands: from now on the unit hurts.
     Action landStrike(EnemyBase* unit);
     void turnOnEnemyDamaging(EnemyBase* unit);
+    /// The fight is won: nothing that the dragon set going can hurt any more.
+    void endDragonFight();
     void removeDragon();
 
     int m_dragonTicks = 0;

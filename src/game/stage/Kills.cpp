@@ -13,6 +13,8 @@ constexpr int kArenaExpDivisor = 3;
 } // namespace
 
 void HelloWorld::removeEnemy(EnemyBase* unit) {
+    if (unit == m_dragonHead)
+        endDragonFight();
     if (m_currentRoom == room::kAfterlife)
         return endAfterlifeFight(unit);
     if (m_gameMode == GameMode::Arena)

@@ -77,6 +77,39 @@ TEST_F(Dragons, TheRedDragonGoesWholeAndIsBackWithTheRoom) {
     EXPECT_TRUE(isDragonThere());
 }
 
+TEST_F(Dragons, TheMeteorsInTheAirFallWithTheDragonAndHurtNobody) {
+    constexpr int kJohnsDragonQuest = 39;
+    constexpr int kLowHealth = 15;
+    for (const bool afterlife : {false, true}) {
+        SCOPED_TRACE(afterlife ? "black" : "red");
+        store().setInt(key::kCurrentQuest, kJohnsDragonQuest);
+        store().setBool(key::kCurrentQuestMet, false);
+        enterLair(afterlife);
+        hero().m_invulnerable = true;
+        // The meteor that aims at the hero lands at 18.8 s.
+        wait(18.4);
+        ASSERT_TRUE(find("meteor"));
+        ASSERT_GT(spritesOf("skullMark").size(), 0u);
+        hero().m_invulnerable = false;
+        world().setHeroHp(kLowHealth);
+
+        slay();
+        wait(0.2);
+        EXPECT_FALSE(find("meteor"));
+        EXPECT_THAT(spritesOf("skullMark"), IsEmpty());
+        wait(1.5);
+        shot(afterlife ? "after the black dragon" : "after the red dragon");
+        if (!afterlife) {
+            EXPECT_TRUE(hud().m_selectDialog) << "the travel offer";
+            press(kB);
+            wait(2);
+        }
+        EXPECT_EQ(hero().m_hp, kLowHealth);
+        EXPECT_FALSE(world().m_stageOver);
+        EXPECT_FALSE(hud().m_deadPopup);
+    }
+}
+
 TEST_F(Dragons, TheBlackDragonsEndStartsOnceAndLeadsIntoTheStory) {
     enterLair(true);
     wait(1);
