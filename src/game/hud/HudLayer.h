@@ -404,6 +404,8 @@ public:
     void travelToQuestNPC();
 
     Weak<Node> m_goToNPCPopup;
+    /// The player was told that the bag cannot take all that lies on the floor, and travels without it.
+    bool m_dropsLeftKnowingly = false;
 
     // The daily quests' screen (town/DailyQuests.cpp)
 

@@ -105,4 +105,15 @@ void HelloWorld::gatherDrops() {
         pickUpItem(item);
 }
 
+bool HelloWorld::bagTakesAllDrops() const {
+    Inventory bag = *game().getHudLayer()->m_inventory;
+    return std::ranges::all_of(m_fieldItems, [&](const Movable* item) {
+        const InventorySlotType slotType = HudLayer::getInventoryTypeForItemType(getItemType(item->name()));
+        if (!bag.isSlotAvailableForThisItem(item->name(), slotType, 1))
+            return false;
+        bag.addItem(item->name(), slotType);
+        return true;
+    });
+}
+
 } // namespace zorp

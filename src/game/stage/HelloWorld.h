@@ -468,6 +468,7 @@ public:
     bool pickUpItem(Movable* item);
     /// Takes up the coins and items that lie on the floor, before the hero is carried away.
     void gatherDrops();
+    bool bagTakesAllDrops() const;
 
 private:
     void createRewards(const EnemyBase* unit);

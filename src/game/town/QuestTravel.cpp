@@ -35,6 +35,7 @@ void HudLayer::selectSelectDialog(float) {
 void HudLayer::showGoToNPC() {
     m_goToNPCPopup = openScreen("MoveToNPC.csb", {.pausesWorld = true, .popsIn = true});
     m_goToNPCPopup->setTag(kArrived);
+    m_dropsLeftKnowingly = false;
     m_isBusy = true;
     setTextOf(m_goToNPCPopup, "lbl0", "transporting");
     setText(m_goToNPCPopup, "lbl1", "0%");
@@ -62,7 +63,12 @@ void HudLayer::travelToQuestNPC() {
     const auto quest = QuestRow::running(game().getWorld()->m_npcEvent);
     if (!quest || m_goToNPCPopup->tag() < kArrived - 1)
         return;
-    game().getWorld()->gatherDrops();
+    HelloWorld* world = game().getWorld();
+    // What the bag cannot take stays on the floor: the hero hears so first, and may stay to make room
+    // or press A again to go without it.
+    if (!world->bagTakesAllDrops() && !std::exchange(m_dropsLeftKnowingly, true))
+        return refuse("not enough inventory slot");
+    world->gatherDrops();
     store().setString(key::kSavePoint, quest->room());
     game().m_arriveAtSavePoint = true;
     showBIAndReplaceScene();

@@ -146,6 +146,45 @@ TEST_F(QuestTest, WhatTheKillLeftOnTheFloorTravelsWithTheHero) {
         EXPECT_EQ(hud().m_inventory->getTotalItemCount(name), count) << name;
 }
 
+TEST_F(QuestTest, AFullBagSaysSoBeforeTheTravelLeavesAnyDropBehind) {
+    writeRoom("0_1_0", "######\n#....#\n#.S..#\n#....#\n######");
+    const std::string full = crammed("");
+    for (const bool goesAnyway : {false, true}) {
+        SCOPED_TRACE(goesAnyway ? "goes anyway" : "stays");
+        store().setBool(key::kCurrentQuestMet, false);
+        store().setInt(key::killsOf("slime"), 0);
+        startOn("edie,0,60,quest,,0_1_0,slime,1", full);
+        kill(UnitType::Slime);
+        ASSERT_TRUE(waitUntil([] { return hud().m_selectDialog != nullptr; }));
+        const std::size_t lying = world().m_fieldItems.size();
+        ASSERT_GT(lying, 0u) << "the slime left nothing for the bag";
+        wait(0.6);
+        press(kA);
+        wait(1.5);
+        ASSERT_EQ(labelText("lbl1"), textOf("press a"));
+
+        press(kA);
+        wait(0.5);
+        shot("a full bag before the travel");
+        EXPECT_EQ(toastText(), textOf("not enough inventory slot"));
+        EXPECT_EQ(world().m_currentRoom, "0_1_1");
+        EXPECT_TRUE(hud().m_goToNPCPopup);
+        EXPECT_EQ(world().m_fieldItems.size(), lying);
+
+        press(goesAnyway ? kA : kB);
+        wait(kCurtainSeconds);
+        EXPECT_EQ(world().m_currentRoom, goesAnyway ? "0_1_0" : "0_1_1");
+        EXPECT_EQ(savedBag(), full);
+        if (goesAnyway)
+            continue;
+        EXPECT_TRUE(isHeroFree());
+        EXPECT_EQ(world().m_fieldItems.size(), lying) << "it waits for the hero to make room";
+        hud().m_inventory->removeItem("mace", 1);
+        EXPECT_TRUE(world().pickUpItem(world().m_fieldItems.front()));
+        EXPECT_EQ(world().m_fieldItems.size(), lying - 1);
+    }
+}
+
 TEST_F(QuestTest, ARewardWaitsForRoomAndCountsTheSlotThatTheQuestFrees) {
     const std::string full = crammed("1,wood,4");
     startOn("edie,0,60,quest,repeat,0_1_1,wood,3,,,,,hatchet,1,exp,7", full);
