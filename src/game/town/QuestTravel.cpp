@@ -65,9 +65,11 @@ void HudLayer::travelToQuestNPC() {
         return;
     HelloWorld* world = game().getWorld();
     // What the bag cannot take stays on the floor: the hero hears so first, and may stay to make room
-    // or press A again to go without it.
-    if (!world->bagTakesAllDrops() && !std::exchange(m_dropsLeftKnowingly, true))
-        return refuse("not enough inventory slot");
+    // or press A again, once the toast has had time to be read, to go without it.
+    if (!world->bagTakesAllDrops() && !std::exchange(m_dropsLeftKnowingly, true)) {
+        refuse("not enough inventory slot");
+        return letScreenSettle(m_goToNPCPopup);
+    }
     world->gatherDrops();
     store().setString(key::kSavePoint, quest->room());
     game().m_arriveAtSavePoint = true;

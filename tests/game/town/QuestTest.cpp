@@ -154,16 +154,16 @@ TEST_F(QuestTest, AFullBagSaysSoBeforeTheTravelLeavesAnyDropBehind) {
         store().setBool(key::kCurrentQuestMet, false);
         store().setInt(key::killsOf("slime"), 0);
         startOn("edie,0,60,quest,,0_1_0,slime,1", full);
-        kill(UnitType::Slime);
-        ASSERT_TRUE(waitUntil([] { return hud().m_selectDialog != nullptr; }));
+        while (world().m_fieldItems.empty())
+            kill(UnitType::Slime);
         const std::size_t lying = world().m_fieldItems.size();
-        ASSERT_GT(lying, 0u) << "the slime left nothing for the bag";
+        ASSERT_TRUE(waitUntil([] { return hud().m_selectDialog != nullptr; }));
         wait(0.6);
         press(kA);
         wait(1.5);
         ASSERT_EQ(labelText("lbl1"), textOf("press a"));
 
-        press(kA);
+        press(kA, 2);
         wait(0.5);
         shot("a full bag before the travel");
         EXPECT_EQ(toastText(), textOf("not enough inventory slot"));
