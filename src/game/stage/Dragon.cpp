@@ -102,9 +102,11 @@ void HelloWorld::endDragonFight() {
         if (unit->m_unitType == UnitType::Meteor)
             enemyBaseMoveDone(unit);
     }
-    for (Node* node : RefList<Node>(m_batchNode->children())) {
-        if (node->name() == kMeteorMark)
-            node->removeFromParent();
+    for (Sprite* mark : RefList<Sprite>(m_skullMarks)) {
+        if (mark->name() == kMeteorMark) {
+            removeFrom(m_skullMarks, mark);
+            mark->removeFromParent();
+        }
     }
 }
 

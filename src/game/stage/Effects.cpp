@@ -108,8 +108,10 @@ std::array<Sprite*, 3> HelloWorld::showSkullWarning(float wait, Vec2 point) {
         Sprite* mark = addEffect(frame, point, kFloorDepth);
         mark->setOpacity(0);
         mark->setScale(scale);
-        mark->runAction(sequence(delay(lead), fadeIn(0.1f), delay(0.7f), fadeOut(0.3f), removeSelf()));
+        mark->runAction(sequence(delay(lead), fadeIn(0.1f), delay(0.7f), fadeOut(0.3f),
+                                 call([this, mark] { removeFrom(m_skullMarks, mark); }), removeSelf()));
         mark->runAction(sequence(delay(lead), std::move(motion)));
+        m_skullMarks.push_back(mark);
         return mark;
     };
     return {addMark("skullMark.png", 0.5f, scaleTo(1, 1)), addMark("targetCircle.png", 1, rotateBy(1, 180)),

@@ -18,9 +18,11 @@ void HelloWorld::resumeLayer() {
 void HelloWorld::holdActors(bool held) {
     const auto hold = [held](Node* actor) { held ? actor->pause() : actor->resume(); };
     std::ranges::for_each(m_enemies, hold);
-    // The coins on the floor too, or their few seconds there would run out behind a screen.
+    // The coins on the floor and the skulls that announce a return or an impact keep the world's time too,
+    // or their few seconds would run out behind a screen.
     for (const auto* list : {&m_playerShots, &m_enemyShots, &m_fieldItems, &m_pickups})
         std::ranges::for_each(*list, hold);
+    std::ranges::for_each(m_skullMarks, hold);
     if (m_player)
         hold(m_player);
     m_actorsHeld = held;

@@ -501,6 +501,9 @@ private:
     bool isAuraDue(float dt, float interval);
     void showAura(const Movable* actor);
 
+    /// They announce a return or an impact at a time of the world's, and wait with it.
+    RefList<Sprite> m_skullMarks;
+
 public:
     // Words and numbers that rise over the stage (FloatingText.cpp)
 

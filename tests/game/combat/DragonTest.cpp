@@ -66,6 +66,20 @@ TEST_F(Dragons, TheScriptWaitsUnderAMenuAndTheTailKills) {
     EXPECT_TRUE(world().m_stageOver);
 }
 
+TEST_F(Dragons, AMeteorsMarkWaitsUnderAMenuWithTheMeteor) {
+    enterLair(false);
+    hero().m_invulnerable = true;
+    ASSERT_TRUE(waitUntil([] { return find("meteor") != nullptr; }, 20));
+    const Vec2 impact = find("meteor")->position() + Vec2(-60, -200);
+    press(kStart);
+    wait(3);
+    press(kB);
+    wait(0.5);
+    const auto marks = spritesOf("skullMark");
+    EXPECT_TRUE(std::ranges::any_of(
+        marks, [&](const Sprite* mark) { return mark->position() == impact && mark->opacity() == 255; }));
+}
+
 TEST_F(Dragons, TheRedDragonGoesWholeAndIsBackWithTheRoom) {
     enterLair(false);
     slay();

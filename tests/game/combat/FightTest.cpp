@@ -101,6 +101,21 @@ TEST_F(Fights, AMonsterFinishedByManyShotsDiesPaysAndReturnsOnce) {
     EXPECT_EQ(goblin->scaleX(), 1);
 }
 
+TEST_F(Fights, TheSkullOfAMonsterThatComesBackWaitsBehindAScreenAsTheMonsterDoes) {
+    enterField();
+    world().attackEnemy(addRat({60, 30}), 99, false);
+    wait(kFrame);
+    press(kStart);
+    wait(8);
+    press(kB);
+    wait(6.3);
+    ASSERT_THAT(world().m_respawnQueue, SizeIs(1));
+    EXPECT_THAT(spritesOf("skullMark"), Each(Property(&Node::opacity, Gt(200))));
+    EXPECT_THAT(spritesOf("skullMark"), SizeIs(1));
+    wait(0.8);
+    EXPECT_THAT(world().m_respawnQueue, IsEmpty());
+}
+
 TEST_F(Fights, AnEmptyDropCellEndsTheReward) {
     enterField();
     for (int i = 0; i < 80; ++i)
