@@ -4,7 +4,7 @@ namespace zorp {
 namespace {
 
 using testing::IsEmpty;
-using testing::SizeIs;
+using testing::Not;
 
 /// What a kill leaves on the floor, with the screens that open over it.
 class Drops : public TalkFixture {
@@ -57,7 +57,7 @@ TEST_F(Drops, CoinsWaitBehindEveryScreenAsItemsDo) {
         wait(8);
         shot(fmt::format("drops behind the {}", screen));
         EXPECT_GT(coinsLying(), 0);
-        EXPECT_THAT(world().m_fieldItems, testing::Not(IsEmpty()));
+        EXPECT_THAT(world().m_fieldItems, Not(IsEmpty()));
     }
 }
 
