@@ -46,6 +46,9 @@ void Pad::swing() {
 }
 
 void Pad::press(Key button) {
+    // A reader waits for a screen that his last A opened to settle.
+    if (button == kA || button == kB)
+        waitUntil("a screen to settle", [] { return !hud().isScreenSettling(); });
     jab(button);
     wait(kMenuPace);
 }

@@ -52,16 +52,22 @@ TEST_F(DescriptionsTest, FollowWhatIsUnderTheCursorAfterEveryAction) {
          }},
         {"buy", "", "smith",
          [this] {
-             press(kA, 2);
+             press(kA);
+             waitForSettling();
+             press(kA);
              wait(1.1);
          },
          "lblDescription", [] { return onSale("hatchet"); }},
         {"trade", "1,wood,14", "sam", pickInBag(1), "lblDescription", [] { return onSale("stone"); }},
         {"combine", "0,sword,1,0,sword,1", "alchy",
          [this] {
-             press(kA, 2);
-             press(Key::Right);
-             press(kA, 2);
+             for (const bool second : {false, true}) {
+                 if (second)
+                     press(Key::Right);
+                 press(kA);
+                 waitForSettling();
+                 press(kA);
+             }
              press(kA);
              wait(1.1);
          },

@@ -90,8 +90,10 @@ TEST_P(ShopScreensTest, ThePadReachesEveryEntry) {
     hud().showAlchyShop();
     press(kA);
     inspect("picker", 11);
-    for (const Key key : {kA, Key::Right, kA, kA})
+    for (const Key key : {kA, Key::Right, kA})
         press(key);
+    waitForSettling();
+    press(kA);
     inspect("alchemist", 2);
     press(kA);
     inspect("combining", 2);
