@@ -2,6 +2,8 @@
 #include "game/arena/ServerManager.h"
 #include "game/core/Numbers.h"
 
+#include <cmath>
+
 namespace zorp {
 namespace {
 
@@ -21,6 +23,31 @@ std::time_t deviceTime() {
 /// clock neither brings a day nearer nor puts one back.
 std::int64_t deviceUptime() {
     return static_cast<std::int64_t>(uptimeClock().now());
+}
+
+/// The uptime at which the device's calendar began its current second. The server tells whole seconds, and a
+/// calendar that is right ticks them with it, while the uptime's own begin anywhere in them: counted from
+/// here, the seconds since the server told the time neither lose nor gain one from one start of the game to
+/// the next.
+double uptimeAtTheSecond() {
+    const double calendar = wallClock().now();
+    return uptimeClock().now() - (calendar - std::floor(calendar));
+}
+
+/// The server tells the second in which it answered, and the answer is read a moment later: by then a
+/// calendar that is right may have begun the next second, which is then the one to count from. A calendar
+/// that is wrong moves nothing further.
+std::time_t secondOfTheAnswer(std::time_t told) {
+    const auto calendar = static_cast<std::time_t>(std::floor(wallClock().now()));
+    return calendar == told + 1 ? calendar : told;
+}
+
+std::int64_t secondsSince(double uptime) {
+    // The clocks count whole microseconds: rounded to them first, a second that has just begun is not read as
+    // the end of the one before.
+    constexpr double kMicrosPerSecond = 1e6;
+    const double micros = std::round((uptimeClock().now() - uptime) * kMicrosPerSecond);
+    return static_cast<std::int64_t>(std::floor(micros / kMicrosPerSecond));
 }
 
 std::tm calendarOf(std::time_t seconds) {
@@ -60,15 +87,16 @@ void ServerManager::onHttpRequestCompleted(const HttpResponse& response) {
     if (!response.succeeded)
         return log::warning("The league server did not tell the time: {}", response.error);
     log::info("resposeData: {}", response.body);
-    const std::optional<std::time_t> utc = readTime(response.body);
-    if (!utc)
+    const std::optional<std::time_t> told = readTime(response.body);
+    if (!told)
         return log::warning("The league server did not tell the time: its answer is no date");
+    const std::time_t utc = secondOfTheAnswer(*told);
 
-    m_serverTimeAtSync = clockReadingAt(*utc);
+    m_serverTimeAtSync = clockReadingAt(utc);
     log::info("** web time: {:.0f}", m_serverTimeAtSync);
-    m_today = calendarOf(*utc + kLeagueZone);
-    m_yesterday = calendarOf(*utc + kLeagueZone - kSecondsPerDay);
-    m_localTimeAtSync = deviceUptime();
+    m_today = calendarOf(utc + kLeagueZone);
+    m_yesterday = calendarOf(utc + kLeagueZone - kSecondsPerDay);
+    m_localTimeAtSync = uptimeAtTheSecond();
     m_timeReceived = true;
 }
 
@@ -82,7 +110,7 @@ void ServerManager::askAgainForTheTime() {
 double ServerManager::getCurrentTime() const {
     if (m_serverTimeAtSync == kNeverSynced)
         return clockReadingAt(deviceTime());
-    return m_serverTimeAtSync + static_cast<double>(deviceUptime() - m_localTimeAtSync);
+    return m_serverTimeAtSync + static_cast<double>(secondsSince(m_localTimeAtSync));
 }
 
 int ServerManager::getDay() const {
@@ -117,7 +145,7 @@ std::time_t ServerManager::leagueSeconds() const {
     if (m_serverTimeAtSync == kNeverSynced)
         return deviceTime() + kLeagueZone;
     std::tm synced = m_today;
-    return timegm(&synced) + static_cast<std::time_t>(deviceUptime() - m_localTimeAtSync);
+    return timegm(&synced) + static_cast<std::time_t>(secondsSince(m_localTimeAtSync));
 }
 
 std::tm ServerManager::today() const {

@@ -66,9 +66,9 @@ private:
 
     static constexpr double kNeverSynced = -1;
     double m_serverTimeAtSync = kNeverSynced;
-    /// The device's uptime then, in whole seconds: what has passed since is read on a clock that the player
-    /// cannot move.
-    std::int64_t m_localTimeAtSync = 0;
+    /// The device's uptime at the start of the second that the server told: what has passed since is counted
+    /// in whole seconds on a clock that the player cannot move.
+    double m_localTimeAtSync = 0;
     std::tm m_today{};
     std::tm m_yesterday{};
     bool m_timeAsked = false;

@@ -78,5 +78,28 @@ TEST_F(Timers, MovingTheDevicesClockNeitherEndsNorLengthensAny) {
     }
 }
 
+TEST_F(Timers, AStartAgainNeitherTakesBackNorAddsASecond) {
+    // The game starts that far into a second of the world's, and reads the server's answer a frame later.
+    const auto startAt = [this](double second) {
+        skip(1 + second - std::fmod(wallClock().now(), 1));
+        restart();
+        startWith("");
+    };
+    // The device's uptime ticks its seconds wherever it started, not with the league's.
+    for (const double uptimeSecond : {0.0, 0.3, 0.7, 0.99}) {
+        for (const auto& [first, second] :
+             {std::pair{0.0, 0.0}, {0.2, 0.8}, {0.8, 0.2}, {0.5, 0.99}, {0.99, 0.5}}) {
+            SCOPED_TRACE(fmt::format("uptime at {}, world at {} then {} into their seconds", uptimeSecond,
+                                     first, second));
+            uptimeClock().set(std::floor(uptimeClock().now()) + uptimeSecond);
+            startAt(first);
+            const double before = leagueClient().getCurrentTime();
+            const double worldBefore = std::floor(wallClock().now());
+            startAt(second);
+            EXPECT_EQ(leagueClient().getCurrentTime() - before, std::floor(wallClock().now()) - worldBefore);
+        }
+    }
+}
+
 } // namespace
 } // namespace zorp

@@ -37,7 +37,7 @@ void ServerManager::uploadFirstChangedField() {
 void ServerManager::onUserLoadCompleted() {
     m_timeReceived = true;
     log::info("web time: {:.0f}", m_serverTimeAtSync);
-    m_localTimeAtSync = static_cast<std::int64_t>(uptimeClock().now());
+    m_localTimeAtSync = uptimeClock().now();
 }
 
 } // namespace zorp
