@@ -1,5 +1,8 @@
 #include "drive/Clocks.h"
 #include "drive/Protocol.h"
+#include "game/arena/ServerManager.h"
+#include "game/arena/ServerProcess.h"
+#include "game/core/Numbers.h"
 #include "support/GameTest.h"
 
 namespace zorp {
@@ -79,6 +82,60 @@ TEST_F(DriverTest, AShiftMovesTheDevicesCalendarAloneUntilTheNextClock) {
     EXPECT_EQ(drive::worldTime(), 1772741700);
     for (const char* command : {"shift", "shift soon", "shift inf"})
         EXPECT_THAT(ask(command), StartsWith(R"({"ok":false,"error":")")) << command;
+}
+
+TEST_F(DriverTest, WithItsOwnLeagueAClockMovesTheWholeWorldAndAheadIsTimeThatPasses) {
+    order(R"(clock "2026-03-05T20:15:00Z")");
+    order("launch");
+    http().awaitAnswers(kServerPatience);
+    order("wait 0.1");
+    const double before = leagueClient().getCurrentTime();
+    const double uptime = uptimeClock().now();
+
+    // A day on: the league's day, 9 hours ahead of UTC, is the 7th.
+    order(R"(clock "2026-03-06T20:15:00Z")");
+    EXPECT_NEAR(uptimeClock().now() - uptime, kSecondsPerDay, 0.2);
+    EXPECT_DOUBLE_EQ(drive::worldTime(), 1772741700 + kSecondsPerDay);
+    order("wait 1");
+    EXPECT_NEAR(leagueClient().getCurrentTime() - before, kSecondsPerDay + 1, 1);
+    EXPECT_EQ(leagueClient().getDate(), 20260307);
+
+    // The uptime never goes back: the game keeps its time until the league tells it the earlier one.
+    order(R"(clock "2026-03-05T20:15:00Z")");
+    order("skip 60");
+    EXPECT_DOUBLE_EQ(drive::worldTime(), 1772741700 + 60);
+    EXPECT_NEAR(leagueClient().getCurrentTime() - before, kSecondsPerDay + 61, 1);
+    restart();
+    http().awaitAnswers(kServerPatience);
+    order("wait 0.1");
+    EXPECT_NEAR(leagueClient().getCurrentTime() - before, 60, 1);
+}
+
+TEST_F(DriverTest, WithALeagueElsewhereAClockMovesTheDevicesCalendarAlone) {
+    const TempFolder folder;
+    const ServerProcess server(folder.path() / "league.db");
+    server.setTime("2026-03-05T20:15:00Z");
+    m_options.addresses.serverUrl = server.url();
+    reopen();
+    order(R"(clock "2026-03-05T20:15:00Z")");
+    order("launch");
+    http().awaitAnswers(kServerPatience);
+    order("wait 0.1");
+    const double before = leagueClient().getCurrentTime();
+    const double uptime = uptimeClock().now();
+
+    for (const char* time : {"2026-03-06T20:15:00Z", "2026-03-01T08:00:00Z"}) {
+        order(fmt::format(R"(clock "{}")", time));
+        EXPECT_EQ(wallClock().now(), drive::parseTime(time));
+        order("wait 1");
+    }
+    EXPECT_NEAR(uptimeClock().now() - uptime, 2, 1e-6);
+    EXPECT_NEAR(leagueClient().getCurrentTime() - before, 2, 1);
+    EXPECT_EQ(leagueClient().getDate(), 20260306);
+
+    // What the tests of a league call time that passes for the game.
+    order("skip 600");
+    EXPECT_NEAR(leagueClient().getCurrentTime() - before, 602, 1);
 }
 
 TEST_F(DriverTest, KeysAndTouchesReachTheScene) {

@@ -50,8 +50,9 @@ protected:
     void wait(double seconds) { driver().wait(seconds); }
     /// Runs frames until the condition holds; false when it still does not after that long.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
-    /// These move the clock of the device and the game's own league, and run no frame.
-    static void setClock(const std::string& time) { drive::setClock(drive::parseTime(time)); }
+    /// These run no frame. As the driver's `clock`: the device's calendar and the game's own league, a move
+    /// forward being time that passes; with a league elsewhere, the device's calendar alone.
+    void setClock(const std::string& time) { driver().setClock(drive::parseTime(time)); }
     /// Time passes, for the device and the world alike.
     static void skip(double seconds) { drive::passTime(seconds); }
     /// As the player does in the device's settings: only the device's calendar clock moves, by that much

@@ -14,8 +14,10 @@ std::atomic<double> deviceAhead = 0;
 } // namespace
 
 void setClock(double seconds) {
+    const double before = worldTime();
     engine::wallClock().set(seconds);
     deviceAhead = 0;
+    engine::uptimeClock().advance(worldTime() - before);
 }
 
 void passTime(double seconds) {

@@ -6,7 +6,8 @@ namespace drive {
 // `uptimeClock()`, and the game's own league keeps the time of the world, which the player's settings do not
 // reach. Each starts at the device's time and moves only by these, and by frames, which pass time.
 
-/// The device's calendar, and the world's, are at that time, in seconds since the epoch.
+/// The device's calendar, and the world's, are at that time, in seconds since the epoch. A move forward is
+/// time that passes, and the uptime moves by as much; a move back leaves the uptime, which never goes back.
 void setClock(double seconds);
 /// That many seconds pass for the device and the world alike.
 void passTime(double seconds);

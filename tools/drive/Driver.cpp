@@ -16,7 +16,8 @@ constexpr int kTapFinger = 0;
 
 } // namespace
 
-Driver::Driver(const desktop::Options& options) : m_game(options, makeSilentSpeaker(), worldTime) {
+Driver::Driver(const desktop::Options& options)
+    : m_hostsLeague(options.addresses.serverUrl.empty()), m_game(options, makeSilentSpeaker(), worldTime) {
     wallClock().set(wallClock().now());
     uptimeClock().set(uptimeClock().now());
     audio().onStarted = [this](const std::string& file) { m_sounds.push_back(file); };
@@ -33,6 +34,12 @@ void Driver::step() {
     http().awaitAnswers(kPatience);
     passTime(kFrameSeconds);
     m_game.step();
+}
+
+void Driver::setClock(double seconds) {
+    if (m_hostsLeague)
+        return drive::setClock(seconds);
+    moveDeviceClock(seconds - wallClock().now());
 }
 
 void Driver::wait(double seconds) {

@@ -23,6 +23,9 @@ public:
     /// One frame. An HTTP answer under way is awaited first, for a second at most.
     void step();
     void wait(double seconds);
+    /// With the game's own league, the world's time and the device's with it (drive/Clocks.h). A league
+    /// elsewhere keeps the world's time itself, so only the device's calendar moves, as in its settings.
+    void setClock(double seconds);
     /// Down, one frame, up, one frame.
     void press(engine::Key key);
     void tap(engine::Vec2 point);
@@ -41,6 +44,7 @@ public:
 private:
     std::vector<std::string> m_sounds;
     std::vector<std::string> m_links;
+    bool m_hostsLeague;
     desktop::Game m_game;
     std::optional<engine::Offscreen> m_screen;
     bool m_launched = false;

@@ -67,7 +67,7 @@ std::string overlayTree(Driver&, Args) {
 
 constexpr Order kOrders[] = {
     {"set", 2, [](Driver&, Args a) { store().set(a[0].text(), a[1].value()); }},
-    {"clock", 1, [](Driver&, Args a) { setClock(parseTime(a[0].text())); }},
+    {"clock", 1, [](Driver& driver, Args a) { driver.setClock(parseTime(a[0].text())); }},
     {"skip", 1, [](Driver&, Args a) { passTime(secondsOf(a[0])); }},
     {"shift", 1, [](Driver&, Args a) { moveDeviceClock(a[0].number()); }},
     {"launch", 0, [](Driver& driver, Args) { driver.launch(); }},
