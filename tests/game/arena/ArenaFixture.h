@@ -115,6 +115,16 @@ protected:
         return shown;
     }
 
+    /// Gems paid by the league's result now shown, which is then closed; 0 when none is shown.
+    int resultPaid() {
+        if (!isShown("lblGemCount"))
+            return 0;
+        const int paid = toInt(labelText("lblGemCount"));
+        press(kB);
+        EXPECT_TRUE(isFreeToPlay());
+        return paid;
+    }
+
     static bool isFreeToPlay() {
         return world().m_gameMode == GameMode::Play && !world().m_paused && hud().m_popupStack.empty() &&
                !hud().m_isBusy && !hud().m_isEvolving;

@@ -35,16 +35,6 @@ protected:
         changeRoom();
     }
 
-    /// Gems paid by the result now shown, which is then closed; 0 when none is shown.
-    int resultPaid() {
-        if (!isShown("lblGemCount"))
-            return 0;
-        const int paid = toInt(labelText("lblGemCount"));
-        press(kB);
-        EXPECT_TRUE(isFreeToPlay());
-        return paid;
-    }
-
     /// The player's place in the panel's list, from 0; -1 when the list does not show them.
     int placeInList(const std::string& name) {
         openPanel();

@@ -19,16 +19,6 @@ protected:
         settle();
     }
 
-    /// Gems paid by the result now shown, which is then closed; 0 when none is shown.
-    int resultPaid() {
-        if (!isShown("lblGemCount"))
-            return 0;
-        const int paid = toInt(labelText("lblGemCount"));
-        press(kB);
-        EXPECT_TRUE(isFreeToPlay());
-        return paid;
-    }
-
     TempFolder m_folder;
     ServerProcess m_server{m_folder.path() / "league.db"};
 };
