@@ -7,8 +7,22 @@ namespace {
 constexpr int kLabelOrder = 10;
 constexpr int kDamageOrder = 100;
 
+constexpr float kDamageScale = 1.5f;
+/// A number's clock first moves in the frame after it showed, by a whole frame.
+constexpr float kSameFrame = 0.01f;
+
 Sprite* makeDigit(char digit) {
     return make<Sprite>(fmt::format("{}.png", digit));
+}
+
+/// The whole row of a number's digits, in its parent's space.
+Rect rowBox(const Sprite* number) {
+    float right = number->width();
+    for (const Node* digit : number->children())
+        right = std::max(right, digit->boundingBox().right());
+    Rect box = number->boundingBox();
+    box.width = right * number->scaleX();
+    return box;
 }
 
 } // namespace
@@ -33,10 +47,62 @@ void HelloWorld::showDamage(int amount, Vec2 point) {
     if (amount < 1)
         return;
     Sprite* number = m_batchNode->addChild(createNumberSprite(amount), kDamageOrder);
-    number->setScale(1.5f);
+    number->setScale(kDamageScale);
     number->setPosition(point);
-    number->runAction(moveBy(1, {0, 25}).easeIn(0.3f));
-    number->runAction(sequence(delay(0.7f), fadeOut(0.3f), removeSelf()));
+
+    // A number goes over the words of a kill or a level up that are on their way up where it shows, and over
+    // the numbers of the same blow or fan. It makes no way for an older number, so that the hits of a fight
+    // on one monster look as they always have, unless it has left its spot anyway.
+    const Transform toRoom = toScreen().inverse() * m_batchNode->toScreen();
+    LabelFlight flight{.box = toRoom.apply(rowBox(number)),
+                       .rise = kDamageRise,
+                       .riseSeconds = kDamageRiseSeconds,
+                       .shownSeconds = kDamageShownSeconds,
+                       .ease = kDamageEase};
+    std::vector<LabelFlight> inTheWay = flightsUnderWay(-1, false);
+    for (const NumberFlight& other : m_numberFlights) {
+        if (other.number && other.number->parent() && other.flight.wait > -kSameFrame)
+            inTheWay.push_back(other.flight);
+    }
+    float lift = liftAboveFlights(flight, inTheWay);
+    if (lift > 0)
+        lift = liftAboveFlights(flight, flightsUnderWay(-1, true));
+    flight.box.y += lift;
+    number->setPosition(toRoom.inverse().apply(toRoom.apply(point) + Vec2{0, lift}));
+    std::erase_if(m_numberFlights,
+                  [](const NumberFlight& other) { return !other.number || !other.number->parent(); });
+    m_numberFlights.push_back({number, flight});
+
+    number->runAction(moveBy(kDamageRiseSeconds, {0, kDamageRise}).easeIn(kDamageEase));
+    number->runAction(
+        sequence(delay(kDamageHoldSeconds), fadeOut(kDamageShownSeconds - kDamageHoldSeconds), removeSelf()));
+    clockFlight(number, kDamageShownSeconds, [this, number](float elapsed) {
+        for (NumberFlight& other : m_numberFlights) {
+            if (other.number == number)
+                other.flight.wait = -elapsed;
+        }
+    });
+}
+
+std::vector<LabelFlight> HelloWorld::flightsUnderWay(int except, bool numbersToo) const {
+    std::vector<LabelFlight> underWay;
+    for (int i = 0; i < m_labelPoolSize; ++i) {
+        if (i != except && m_labelPool[i]->parent())
+            underWay.push_back(m_labelFlights[i]);
+    }
+    if (!numbersToo)
+        return underWay;
+    for (const NumberFlight& other : m_numberFlights) {
+        if (other.number && other.number->parent())
+            underWay.push_back(other.flight);
+    }
+    return underWay;
+}
+
+void HelloWorld::clockFlight(Node* node, float life, std::function<void(float elapsed)> tick) {
+    node->runAction(Action::tween(life, [life, tick](Node&) {
+        return [life, tick](Node&, float progress) { tick(progress * life); };
+    }));
 }
 
 void HelloWorld::fillLabelPool() {
@@ -72,12 +138,8 @@ Label* HelloWorld::riseFromPool(Node* parent, Vec2 point, std::string_view text,
     LabelFlight flight{toRoom.apply(label->boundingBox()), static_cast<float>(rise), wait};
     flight.box.x -= lead;
     flight.box.width += lead;
-    std::vector<LabelFlight> underWay;
-    for (int i = 0; i < m_labelPoolSize; ++i) {
-        if (i != slot && m_labelPool[i]->parent())
-            underWay.push_back(m_labelFlights[i]);
-    }
-    const float lift = liftAboveFlights(flight, underWay);
+    // The blow that made the kill is still rising there, so they go over its number too.
+    const float lift = liftAboveFlights(flight, flightsUnderWay(slot, true));
     flight.box.y += lift;
     label->setPosition(toRoom.inverse().apply(toRoom.apply(point) + Vec2{0, lift}));
     m_labelFlights[slot] = flight;
@@ -85,13 +147,8 @@ Label* HelloWorld::riseFromPool(Node* parent, Vec2 point, std::string_view text,
     label->runAction(sequence(delay(wait), moveBy(kLabelRiseSeconds, {0, static_cast<float>(rise)})));
     label->runAction(sequence(delay(wait), fadeIn(kLabelFadeInSeconds), delay(kLabelHoldSeconds),
                               fadeOut(kLabelFadeOutSeconds), call([label] { backToLabelPool(label); })));
-    // The flight's clock runs with the label's own actions, so it keeps step in a slowed or frozen room.
-    const float life = wait + kLabelShownSeconds;
-    label->runAction(Action::tween(life, [this, slot, wait, life](Node&) {
-        return [this, slot, wait, life](Node&, float progress) {
-            m_labelFlights[slot].wait = wait - progress * life;
-        };
-    }));
+    clockFlight(label, wait + kLabelShownSeconds,
+                [this, slot, wait](float elapsed) { m_labelFlights[slot].wait = wait - elapsed; });
     return label;
 }
 

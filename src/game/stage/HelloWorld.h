@@ -518,9 +518,20 @@ private:
     /// `showLabelFromPool` with room kept on the left for something that goes with the text, such as a coin.
     Label* riseFromPool(Node* parent, Vec2 point, std::string_view text, int rise, float wait, float lead);
 
+    /// The labels of the pool on their way up, but for `except`, and the damage numbers too when asked.
+    std::vector<LabelFlight> flightsUnderWay(int except, bool numbersToo) const;
+    /// Keeps a flight's clock with its node's own actions, so that it keeps step in a slowed or frozen room.
+    void clockFlight(Node* node, float life, std::function<void(float elapsed)> tick);
+
     RefList<Label> m_labelPool;
     /// The way up of each label of the pool; a label is on its way while it has a parent.
     std::vector<LabelFlight> m_labelFlights;
+    struct NumberFlight {
+        Weak<Node> number;
+        LabelFlight flight;
+    };
+    /// The damage numbers on their way up.
+    std::vector<NumberFlight> m_numberFlights;
     int m_labelPoolSize = 10;
     int m_labelPoolNext = 0;
 

@@ -1,6 +1,7 @@
 #include "game/stage/LabelStacking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zorp {
@@ -8,9 +9,12 @@ namespace {
 
 /// Labels one above the other keep this much air between them.
 constexpr float kAir = 1;
+/// A number that eases up is followed at this step in time; it moves less than a point between two looks.
+constexpr float kEasedStep = 0.005f;
 
 float heightAt(const LabelFlight& flight, float time) {
-    return flight.rise * std::clamp((time - flight.wait) / kLabelRiseSeconds, 0.f, 1.f);
+    const float share = std::clamp((time - flight.wait) / flight.riseSeconds, 0.f, 1.f);
+    return flight.rise * (flight.ease == 1 ? share : std::pow(share, flight.ease));
 }
 
 bool sideBySide(const Rect& a, const Rect& b) {
@@ -23,12 +27,18 @@ float liftAbove(const LabelFlight& newcomer, float lift, const LabelFlight& othe
     if (sideBySide(newcomer.box, other.box))
         return 0;
     const float from = std::max(newcomer.wait, other.wait);
-    const float to = std::min(newcomer.wait, other.wait) + kLabelShownSeconds;
+    const float to = std::min(newcomer.wait + newcomer.shownSeconds, other.wait + other.shownSeconds);
     if (from >= to)
         return 0;
-    // Both move in straight lines between these moments, so the gap between them is narrowest at one of them,
-    // and they meet when it closes there or between two of them.
-    std::vector<float> moments{from, to, newcomer.wait + kLabelRiseSeconds, other.wait + kLabelRiseSeconds};
+    // Labels move in straight lines between these moments, so the gap between two is narrowest at one of
+    // them, and they meet when it closes there or between two of them; an eased number is followed step by
+    // step.
+    std::vector<float> moments{from, to, newcomer.wait + newcomer.riseSeconds,
+                               other.wait + other.riseSeconds};
+    if (newcomer.ease != 1 || other.ease != 1) {
+        for (float time = from + kEasedStep; time < to; time += kEasedStep)
+            moments.push_back(time);
+    }
     std::erase_if(moments, [&](float time) { return time < from || time > to; });
     std::ranges::sort(moments);
     // The newcomer's bottom over the other's, and the range of it in which the two overlap.

@@ -13,13 +13,24 @@ inline constexpr float kLabelHoldSeconds = 0.5f;
 inline constexpr float kLabelFadeOutSeconds = 1;
 inline constexpr float kLabelShownSeconds = kLabelFadeInSeconds + kLabelHoldSeconds + kLabelFadeOutSeconds;
 
-/// One label's way up, as the room sees it.
+/// A damage number shows at once and shoots up, slowing as it goes, and fades out at the top.
+inline constexpr float kDamageRise = 25;
+inline constexpr float kDamageRiseSeconds = 1;
+inline constexpr float kDamageEase = 0.3f;
+inline constexpr float kDamageHoldSeconds = 0.7f;
+inline constexpr float kDamageShownSeconds = kDamageRiseSeconds;
+
+/// One label's way up, or a damage number's, as the room sees it.
 struct LabelFlight {
     /// Where it stands until it rises.
     Rect box;
     float rise = 0;
     /// Seconds from now until it shows and rises; negative once it has.
     float wait = 0;
+    float riseSeconds = kLabelRiseSeconds;
+    float shownSeconds = kLabelShownSeconds;
+    /// The share of the way up after a share t of the time is t to this power; 1 is a steady climb.
+    float ease = 1;
 };
 
 /// How far to lift a new label so that, for as long as both are seen, it stands above every label in flight

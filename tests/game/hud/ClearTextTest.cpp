@@ -36,9 +36,46 @@ std::string pictureOf(const Node* node) {
     return {};
 }
 
+/// A damage number is a row of digit sprites, the first one carrying the others.
+bool isDigit(const Node* node) {
+    const std::string picture = pictureOf(node);
+    return picture.size() == 5 && std::isdigit(static_cast<unsigned char>(picture[0])) &&
+           picture.ends_with(".png");
+}
+
+bool isNumber(const Node* node) {
+    return isDigit(node) && !(node->parent() && isDigit(node->parent()));
+}
+
+std::string digitsOf(const Node* number) {
+    std::string digits(1, pictureOf(number)[0]);
+    for (const Node* digit : number->children()) {
+        if (isDigit(digit))
+            digits += pictureOf(digit)[0];
+    }
+    return digits;
+}
+
+Rect numberBox(const Node* number) {
+    Rect box = number->screenBox();
+    for (const Node* digit : number->children()) {
+        if (!isDigit(digit))
+            continue;
+        const Rect next = digit->screenBox();
+        const float right = std::max(box.right(), next.right()), top = std::max(box.top(), next.top());
+        box.x = std::min(box.x, next.x);
+        box.y = std::min(box.y, next.y);
+        box.width = right - box.x;
+        box.height = top - box.y;
+    }
+    return box;
+}
+
 std::string describe(const Piece& piece) {
     const auto* label = dynamic_cast<const Label*>(piece.node);
-    std::string text = label ? label->text() : pictureOf(piece.node);
+    std::string text = label                  ? label->text()
+                       : isNumber(piece.node) ? digitsOf(piece.node)
+                                              : pictureOf(piece.node);
     std::ranges::replace(text, '\n', '|');
     return fmt::format("{} \"{}\" at ({}, {}, {} x {})", piece.node->name(), text, piece.box.x, piece.box.y,
                        piece.box.width, piece.box.height);
@@ -136,7 +173,9 @@ protected:
     /// Watches a moment of play frame by frame, and stops at the first frame with text on text.
     void watch(const std::string& moment, double seconds) {
         constexpr double kPicture = 0.5;
-        for (double time = 0; time < seconds; time += kFrame) {
+        m_numberBirths.clear();
+        m_frames = 0;
+        for (double time = 0; time < seconds; time += kFrame, ++m_frames) {
             wait(kFrame);
             if (time < kPicture && time + kFrame >= kPicture)
                 shot(inLanguage(moment));
@@ -153,6 +192,7 @@ protected:
         const int faultsBefore =
             testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         std::vector<Piece> texts, marks, frames, covers, coins;
+        std::map<const Node*, int> births;
         // The field holds the world's talk box; what is in a layer of its own belongs to that layer.
         std::set<const Node*> looked;
         for (const Node* layer : layers()) {
@@ -167,7 +207,10 @@ protected:
                 const std::string picture = pictureOf(node);
                 if (label && label->text().find_first_not_of(" \n") != std::string::npos)
                     texts.push_back(piece);
-                else if (picture == "ropeParticle.png" || node->name() == "sptBToClose")
+                else if (layer == game().getWorld() && isNumber(node)) {
+                    texts.push_back({node, layer, numberBox(node)});
+                    births.emplace(node, m_numberBirths.contains(node) ? m_numberBirths[node] : m_frames);
+                } else if (picture == "ropeParticle.png" || node->name() == "sptBToClose")
                     marks.push_back(piece);
                 else if (node->name().starts_with("sptCoin"))
                     coins.push_back(piece);
@@ -212,6 +255,10 @@ protected:
         }
         for (auto text = texts.begin(); text != texts.end(); ++text) {
             for (auto other = std::next(text); other != texts.end(); ++other) {
+                // The hits of a fight on one monster ride up through each other, as they always have.
+                if (births.contains(text->node) && births.contains(other->node) &&
+                    births[text->node] != births[other->node])
+                    continue;
                 if (!isAncestor(text->node, other->node) && !isAncestor(other->node, text->node)) {
                     EXPECT_FALSE(overlap(text->box, other->box))
                         << screen << ": " << describe(*text) << " on " << describe(*other);
@@ -231,9 +278,14 @@ protected:
                                    << describe(frame);
             }
         }
+        m_numberBirths = std::move(births);
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() -
                faultsBefore;
     }
+
+    /// The frame of the watched moment in which each damage number first showed.
+    std::map<const Node*, int> m_numberBirths;
+    int m_frames = 0;
 };
 
 TEST_P(ClearTextTest, NoTextLiesOnAFrameARopeTheBadgeOrAnotherText) {
@@ -326,10 +378,15 @@ TEST_P(ClearTextTest, NoTextLiesOnAnotherInPlay) {
     start();
     world().m_player->m_invulnerable = true;
     const Vec2 home = world().m_player->position();
-    const auto kill = [&](Vec2 offset) {
-        world().attackEnemy(world().createUnit(UnitType::Slime, true, home + offset, 0, "slime", -1),
-                            kDeadlyBlow, false);
+    // The hero's sword finishes a slime that has a blow's worth of life left, or only wounds it.
+    constexpr int kBlow = 10;
+    const auto strike = [&](Vec2 offset, int life) {
+        const Vec2 spot = world().m_player->position() + offset;
+        EnemyBase* slime = world().createUnit(UnitType::Slime, true, spot, 0, "slime", -1);
+        slime->m_hp = life;
+        world().attackEnemy(slime, kBlow, true);
     };
+    const auto kill = [&](Vec2 offset) { strike(offset, kBlow); };
     const auto woodUnderTheHero = [&] {
         Movable* wood = Movable::createMovable(
             PickupType::FieldItem, 0, 0, world().getItemSpriteName(world().getItemType("wood"), "wood"));
@@ -356,10 +413,32 @@ TEST_P(ClearTextTest, NoTextLiesOnAnotherInPlay) {
          [&] {
              kill({-6, 6}), kill({6, 6});
          }},
+        {"a hit beside a kill",
+         [&] {
+             kill({0, 6});
+             world().runAction(sequence(delay(0.3f), call([&] { strike({8, 10}, 2 * kBlow); })));
+         }},
+        {"the hero hit at a level up",
+         [&] {
+             store().setInt(key::heroExp(0), HelloWorld::getMaxExp(HelloWorld::getHeroLevel()) - 1);
+             kill({0, 6}), wait(0.4);
+             world().m_player->m_invulnerable = false;
+             world().hitPlayer(world().m_player->m_dp + 5);
+             world().m_player->m_invulnerable = true;
+         }},
         {"bag full over a pick-up", [&] { woodUnderTheHero(), hud().toast("not enough inventory slot"); }},
         {"daily quest over a pick-up", [&] { woodUnderTheHero(), hud().toast("daily quest complete"); }},
         {"pick-up under a toast",
          [&] { hud().toast("daily quest complete"), wait(0.5), woodUnderTheHero(); }},
+        {"arena kill",
+         [&] {
+             game().m_nextGameMode = GameMode::Arena;
+             hud().showBIAndReplaceScene();
+             wait(kCurtainSeconds);
+             world().m_player->m_invulnerable = true;
+             wait(4);
+             kill({0, 6});
+         }},
     };
     for (const auto& [name, begin] : moments) {
         closeAll();
@@ -384,7 +463,10 @@ TEST_P(ClearTextTest, NoTextLiesOnAnotherAsTheRedDragonDies) {
               {.unit = {{'x', kDragonCode}}});
     startIn("0_1_1");
     world().m_player->m_invulnerable = true;
-    world().attackEnemy(world().m_boss, kDeadlyBlow, false);
+    // The last blow of a long fight.
+    constexpr int kLastBlow = 40;
+    world().m_boss->m_hp = kLastBlow;
+    world().attackEnemy(world().m_boss, kLastBlow + world().m_boss->m_dp, true);
     wait(0.3);
     ASSERT_FALSE(world().m_pickups.empty());
     // The hero runs to the dragon's coin.

@@ -11,6 +11,15 @@ LabelFlight at(Rect box, float rise, float wait) {
     return {box, rise, wait};
 }
 
+LabelFlight number(Rect box, float wait) {
+    return {.box = box,
+            .rise = kDamageRise,
+            .wait = wait,
+            .riseSeconds = kDamageRiseSeconds,
+            .shownSeconds = kDamageShownSeconds,
+            .ease = kDamageEase};
+}
+
 TEST(LabelStacking, ALabelGoesAboveThoseItWouldMeetAndNoHigher) {
     const struct {
         const char* what;
@@ -27,6 +36,10 @@ TEST(LabelStacking, ALabelGoesAboveThoseItWouldMeetAndNoHigher) {
         // The slower coin over an EXP that sets off later would be caught up with.
         {"over one that catches up", at({0, 12, 40, 10}, 10, 0), {at(kSpot, 15, 0.2f)}, 3},
         {"over a pile", at(kSpot, 15, 0), {at(kSpot, 15, 0), at({0, 11, 40, 10}, 15, 0)}, 22},
+        // The killing blow's number shoots up under the EXP that waits a moment; it stays above its top.
+        {"over the number of the blow", at({0, 3, 40, 14}, 15, 0.2f), {number(kSpot, 0)}, 25.47f},
+        {"after the number has faded", at(kSpot, 15, 0), {number(kSpot, -kDamageShownSeconds)}, 0},
+        {"a number over a label on its way", number(kSpot, 0), {at(kSpot, 15, -0.5f)}, 16},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(liftAboveFlights(c.newcomer, c.underWay), c.lift, 1e-3) << c.what;
