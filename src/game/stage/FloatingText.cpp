@@ -58,15 +58,16 @@ void HelloWorld::showDamage(int amount, Vec2 point) {
                        .rise = kDamageRise,
                        .riseSeconds = kDamageRiseSeconds,
                        .shownSeconds = kDamageShownSeconds,
-                       .ease = kDamageEase};
+                       .ease = kDamageEase,
+                       .pullsAway = true};
     std::vector<LabelFlight> inTheWay = flightsUnderWay(-1, false);
     for (const NumberFlight& other : m_numberFlights) {
         if (other.number && other.number->parent() && other.flight.wait > -kSameFrame)
             inTheWay.push_back(other.flight);
     }
-    float lift = liftAboveFlights(flight, inTheWay);
-    if (lift > 0)
-        lift = liftAboveFlights(flight, flightsUnderWay(-1, true));
+    float lift = shiftAmongFlights(flight, inTheWay);
+    if (lift != 0)
+        lift = shiftAmongFlights(flight, flightsUnderWay(-1, true));
     flight.box.y += lift;
     number->setPosition(toRoom.inverse().apply(toRoom.apply(point) + Vec2{0, lift}));
     std::erase_if(m_numberFlights,
@@ -138,8 +139,8 @@ Label* HelloWorld::riseFromPool(Node* parent, Vec2 point, std::string_view text,
     LabelFlight flight{toRoom.apply(label->boundingBox()), static_cast<float>(rise), wait};
     flight.box.x -= lead;
     flight.box.width += lead;
-    // The blow that made the kill is still rising there, so they go over its number too.
-    const float lift = liftAboveFlights(flight, flightsUnderWay(slot, true));
+    // The blow that made the kill is still rising there: they go over its number, or stay under it.
+    const float lift = shiftAmongFlights(flight, flightsUnderWay(slot, true));
     flight.box.y += lift;
     label->setPosition(toRoom.inverse().apply(toRoom.apply(point) + Vec2{0, lift}));
     m_labelFlights[slot] = flight;

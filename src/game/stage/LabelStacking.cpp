@@ -21,15 +21,21 @@ bool sideBySide(const Rect& a, const Rect& b) {
     return a.right() <= b.x || b.right() <= a.x;
 }
 
-/// How far the newcomer, lifted by `lift`, must go up to stand above `other` all the while both are seen; 0
-/// when they never meet.
-float liftAbove(const LabelFlight& newcomer, float lift, const LabelFlight& other) {
+struct Meeting {
+    bool meet = false;
+    /// The lowest and the highest that the newcomer's bottom stands over the other's while both are seen.
+    float lowest = 0;
+    float highest = 0;
+};
+
+/// Whether the newcomer, moved up by `shift`, meets `other` while both are seen.
+Meeting meeting(const LabelFlight& newcomer, float shift, const LabelFlight& other) {
     if (sideBySide(newcomer.box, other.box))
-        return 0;
+        return {};
     const float from = std::max(newcomer.wait, other.wait);
     const float to = std::min(newcomer.wait + newcomer.shownSeconds, other.wait + other.shownSeconds);
     if (from >= to)
-        return 0;
+        return {};
     // Labels move in straight lines between these moments, so the gap between two is narrowest at one of
     // them, and they meet when it closes there or between two of them; an eased number is followed step by
     // step.
@@ -41,37 +47,58 @@ float liftAbove(const LabelFlight& newcomer, float lift, const LabelFlight& othe
     }
     std::erase_if(moments, [&](float time) { return time < from || time > to; });
     std::ranges::sort(moments);
-    // The newcomer's bottom over the other's, and the range of it in which the two overlap.
     const auto offsetAt = [&](float time) {
-        return newcomer.box.y + lift + heightAt(newcomer, time) - other.box.y - heightAt(other, time);
+        return newcomer.box.y + shift + heightAt(newcomer, time) - other.box.y - heightAt(other, time);
     };
+    // The range of the offset in which the two overlap.
     const float low = -newcomer.box.height, high = other.box.height;
-    bool meet = false;
-    float lowest = offsetAt(moments.front());
+    Meeting found{false, offsetAt(moments.front()), offsetAt(moments.front())};
     for (std::size_t i = 0; i < moments.size(); ++i) {
         const float here = offsetAt(moments[i]);
         const float next = i + 1 < moments.size() ? offsetAt(moments[i + 1]) : here;
-        meet = meet || (std::min(here, next) < high && std::max(here, next) > low);
-        lowest = std::min(lowest, here);
+        found.meet = found.meet || (std::min(here, next) < high && std::max(here, next) > low);
+        found.lowest = std::min(found.lowest, here);
+        found.highest = std::max(found.highest, here);
     }
-    return meet ? high + kAir - lowest : 0;
+    return found;
 }
 
-} // namespace
+/// How far the newcomer, moved by `shift`, must go up to stand above `other` all the while both are seen; 0
+/// when they never meet.
+float liftAbove(const LabelFlight& newcomer, float shift, const LabelFlight& other) {
+    const Meeting met = meeting(newcomer, shift, other);
+    return met.meet ? other.box.height + kAir - met.lowest : 0;
+}
 
-float liftAboveFlights(const LabelFlight& newcomer, std::span<const LabelFlight> flights) {
-    float lift = 0;
+/// The shift, from `shift` upwards, at which the newcomer meets no flight.
+float climb(const LabelFlight& newcomer, float shift, std::span<const LabelFlight> flights) {
     // Going over one label may take the newcomer into another above it, so it looks again until it meets
     // none; it only ever goes up, so a pass for each label settles it.
     for (std::size_t pass = 0; pass <= flights.size(); ++pass) {
         float step = 0;
         for (const LabelFlight& other : flights)
-            step = std::max(step, liftAbove(newcomer, lift, other));
+            step = std::max(step, liftAbove(newcomer, shift, other));
         if (step == 0)
             break;
-        lift += step;
+        shift += step;
     }
-    return lift;
+    return shift;
+}
+
+} // namespace
+
+float shiftAmongFlights(const LabelFlight& newcomer, std::span<const LabelFlight> flights) {
+    float best = climb(newcomer, 0, flights);
+    for (const LabelFlight& other : flights) {
+        const Meeting met = other.pullsAway ? meeting(newcomer, 0, other) : Meeting{};
+        if (!met.meet)
+            continue;
+        const float under = -newcomer.box.height - kAir - met.highest;
+        const float shift = climb(newcomer, under, flights);
+        if (std::abs(shift) < std::abs(best))
+            best = shift;
+    }
+    return best;
 }
 
 } // namespace zorp

@@ -31,10 +31,13 @@ struct LabelFlight {
     float shownSeconds = kLabelShownSeconds;
     /// The share of the way up after a share t of the time is t to this power; 1 is a steady climb.
     float ease = 1;
+    /// It shoots away from what shows after it, which may therefore stay under it; a damage number does.
+    bool pullsAway = false;
 };
 
-/// How far to lift a new label so that, for as long as both are seen, it stands above every label in flight
-/// that it would otherwise meet. 0 when it meets none.
-float liftAboveFlights(const LabelFlight& newcomer, std::span<const LabelFlight> flights);
+/// How far to move a new label up, so that for as long as both are seen it stands above every label in
+/// flight that it would otherwise meet, or down under a number that pulls away from it, whichever is
+/// nearer. 0 when it meets none.
+float shiftAmongFlights(const LabelFlight& newcomer, std::span<const LabelFlight> flights);
 
 } // namespace zorp

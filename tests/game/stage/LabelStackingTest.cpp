@@ -17,10 +17,11 @@ LabelFlight number(Rect box, float wait) {
             .wait = wait,
             .riseSeconds = kDamageRiseSeconds,
             .shownSeconds = kDamageShownSeconds,
-            .ease = kDamageEase};
+            .ease = kDamageEase,
+            .pullsAway = true};
 }
 
-TEST(LabelStacking, ALabelGoesAboveThoseItWouldMeetAndNoHigher) {
+TEST(LabelStacking, ALabelGoesJustAboveThoseItWouldMeetOrJustUnderANumber) {
     const struct {
         const char* what;
         LabelFlight newcomer;
@@ -36,13 +37,14 @@ TEST(LabelStacking, ALabelGoesAboveThoseItWouldMeetAndNoHigher) {
         // The slower coin over an EXP that sets off later would be caught up with.
         {"over one that catches up", at({0, 12, 40, 10}, 10, 0), {at(kSpot, 15, 0.2f)}, 3},
         {"over a pile", at(kSpot, 15, 0), {at(kSpot, 15, 0), at({0, 11, 40, 10}, 15, 0)}, 22},
-        // The killing blow's number shoots up under the EXP that waits a moment; it stays above its top.
-        {"over the number of the blow", at({0, 3, 40, 14}, 15, 0.2f), {number(kSpot, 0)}, 25.47f},
+        // The killing blow's number shoots up from under the EXP that waits a moment, which stays under it.
+        {"under the number of the blow", at({0, 3, 40, 14}, 15, 0.2f), {number(kSpot, 0)}, -2.574f},
+        {"over the number when that is nearer", at({0, 20, 40, 10}, 15, 0), {number(kSpot, 0)}, 6.47f},
         {"after the number has faded", at(kSpot, 15, 0), {number(kSpot, -kDamageShownSeconds)}, 0},
         {"a number over a label on its way", number(kSpot, 0), {at(kSpot, 15, -0.5f)}, 16},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(liftAboveFlights(c.newcomer, c.underWay), c.lift, 1e-3) << c.what;
+        EXPECT_NEAR(shiftAmongFlights(c.newcomer, c.underWay), c.lift, 1e-3) << c.what;
 }
 
 } // namespace
