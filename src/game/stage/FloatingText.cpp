@@ -50,9 +50,9 @@ void HelloWorld::showDamage(int amount, Vec2 point) {
     number->setScale(kDamageScale);
     number->setPosition(point);
 
-    // A number goes over the words of a kill or a level up that are on their way up where it shows, and over
-    // the numbers of the same blow or fan. It makes no way for an older number, so that the hits of a fight
-    // on one monster look as they always have, unless it has left its spot anyway.
+    // A number keeps clear of the words of a kill or a level up that are on their way up where it shows, and
+    // of the numbers of the same blow or fan. It makes no way for an older number, so that the hits of a
+    // fight on one monster look as they always have, unless it has left its spot anyway.
     const Transform toRoom = toScreen().inverse() * m_batchNode->toScreen();
     LabelFlight flight{.box = toRoom.apply(rowBox(number)),
                        .rise = kDamageRise,

@@ -34,6 +34,10 @@ Meeting meeting(const LabelFlight& newcomer, float shift, const LabelFlight& oth
         return {};
     const float from = std::max(newcomer.wait, other.wait);
     const float to = std::min(newcomer.wait + newcomer.shownSeconds, other.wait + other.shownSeconds);
+    // Two that never reach the same heights, however they move, need no closer look.
+    const float bottom = newcomer.box.y + shift;
+    if (bottom + newcomer.rise + newcomer.box.height <= other.box.y || other.box.top() + other.rise <= bottom)
+        return {};
     if (from >= to)
         return {};
     // Labels move in straight lines between these moments, so the gap between two is narrowest at one of
