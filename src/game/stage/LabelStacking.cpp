@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace zorp {
@@ -21,70 +23,68 @@ bool sideBySide(const Rect& a, const Rect& b) {
     return a.right() <= b.x || b.right() <= a.x;
 }
 
-struct Meeting {
-    bool meet = false;
-    /// The lowest and the highest that the newcomer's bottom stands over the other's while both are seen.
-    float lowest = 0;
-    float highest = 0;
+/// Two flights on the same way up that only set off at other times. Once both have, the later one gains on
+/// the other for as long as both climb, since a way that slows as it goes is climbed fastest at its start:
+/// the gap between them only ever grows or only ever shrinks, and is narrowest where they are first or last
+/// seen together. A volley's numbers are all such flights, and there may be hundreds of them in the air.
+bool apartOnlyByWaiting(const LabelFlight& a, const LabelFlight& b) {
+    return a.rise == b.rise && a.riseSeconds == b.riseSeconds && a.ease == b.ease && a.ease <= 1;
+}
+
+/// The shifts of the newcomer at which it meets a flight while both are seen: those strictly between `from`
+/// and `to`. Moving the newcomer moves all its heights alike, so one look at each flight serves every shift
+/// that a climb tries.
+struct Reach {
+    float from = 0;
+    float to = 0;
+    bool pullsAway = false;
+
+    bool holds(float shift) const { return shift > from && shift < to; }
 };
 
-/// Whether the newcomer, moved up by `shift`, meets `other` while both are seen.
-Meeting meeting(const LabelFlight& newcomer, float shift, const LabelFlight& other) {
+std::optional<Reach> reachOf(const LabelFlight& newcomer, const LabelFlight& other) {
     if (sideBySide(newcomer.box, other.box))
         return {};
     const float from = std::max(newcomer.wait, other.wait);
     const float to = std::min(newcomer.wait + newcomer.shownSeconds, other.wait + other.shownSeconds);
-    // Two that never reach the same heights, however they move, need no closer look.
-    const float bottom = newcomer.box.y + shift;
-    if (bottom + newcomer.rise + newcomer.box.height <= other.box.y || other.box.top() + other.rise <= bottom)
-        return {};
     if (from >= to)
         return {};
-    // Labels move in straight lines between these moments, so the gap between two is narrowest at one of
-    // them, and they meet when it closes there or between two of them; an eased number is followed step by
-    // step.
+    // Labels move in straight lines between these moments, so the gap between two is narrowest and widest at
+    // some of them; an eased number is followed step by step.
     std::vector<float> moments{from, to, newcomer.wait + newcomer.riseSeconds,
                                other.wait + other.riseSeconds};
-    if (newcomer.ease != 1 || other.ease != 1) {
+    if (!apartOnlyByWaiting(newcomer, other) && (newcomer.ease != 1 || other.ease != 1)) {
         for (float time = from + kEasedStep; time < to; time += kEasedStep)
             moments.push_back(time);
     }
-    std::erase_if(moments, [&](float time) { return time < from || time > to; });
-    std::ranges::sort(moments);
-    const auto offsetAt = [&](float time) {
-        return newcomer.box.y + shift + heightAt(newcomer, time) - other.box.y - heightAt(other, time);
-    };
-    // The range of the offset in which the two overlap.
-    const float low = -newcomer.box.height, high = other.box.height;
-    Meeting found{false, offsetAt(moments.front()), offsetAt(moments.front())};
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-        const float here = offsetAt(moments[i]);
-        const float next = i + 1 < moments.size() ? offsetAt(moments[i + 1]) : here;
-        found.meet = found.meet || (std::min(here, next) < high && std::max(here, next) > low);
-        found.lowest = std::min(found.lowest, here);
-        found.highest = std::max(found.highest, here);
+    // How far the newcomer's bottom stands over the other's, unmoved, at its lowest and at its highest.
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (const float time : moments) {
+        if (time < from || time > to)
+            continue;
+        const float offset = newcomer.box.y + heightAt(newcomer, time) - other.box.y - heightAt(other, time);
+        lowest = std::min(lowest, offset);
+        highest = std::max(highest, offset);
     }
-    return found;
-}
-
-/// How far the newcomer, moved by `shift`, must go up to stand above `other` all the while both are seen; 0
-/// when they never meet.
-float liftAbove(const LabelFlight& newcomer, float shift, const LabelFlight& other) {
-    const Meeting met = meeting(newcomer, shift, other);
-    return met.meet ? other.box.height + kAir - met.lowest : 0;
+    // The two overlap while that offset lies between these.
+    const float low = -newcomer.box.height, high = other.box.height;
+    return Reach{low - highest, high - lowest, other.pullsAway};
 }
 
 /// The shift, from `shift` upwards, at which the newcomer meets no flight.
-float climb(const LabelFlight& newcomer, float shift, std::span<const LabelFlight> flights) {
+float climb(float shift, std::span<const Reach> reaches) {
     // Going over one label may take the newcomer into another above it, so it looks again until it meets
     // none; it only ever goes up, so a pass for each label settles it.
-    for (std::size_t pass = 0; pass <= flights.size(); ++pass) {
-        float step = 0;
-        for (const LabelFlight& other : flights)
-            step = std::max(step, liftAbove(newcomer, shift, other));
-        if (step == 0)
+    for (std::size_t pass = 0; pass <= reaches.size(); ++pass) {
+        float over = shift;
+        for (const Reach& reach : reaches) {
+            if (reach.holds(shift))
+                over = std::max(over, reach.to + kAir);
+        }
+        if (over == shift)
             break;
-        shift += step;
+        shift = over;
     }
     return shift;
 }
@@ -92,13 +92,17 @@ float climb(const LabelFlight& newcomer, float shift, std::span<const LabelFligh
 } // namespace
 
 float shiftAmongFlights(const LabelFlight& newcomer, std::span<const LabelFlight> flights) {
-    float best = climb(newcomer, 0, flights);
+    std::vector<Reach> reaches;
+    reaches.reserve(flights.size());
     for (const LabelFlight& other : flights) {
-        const Meeting met = other.pullsAway ? meeting(newcomer, 0, other) : Meeting{};
-        if (!met.meet)
+        if (const std::optional<Reach> reach = reachOf(newcomer, other))
+            reaches.push_back(*reach);
+    }
+    float best = climb(0, reaches);
+    for (const Reach& reach : reaches) {
+        if (!reach.pullsAway || !reach.holds(0))
             continue;
-        const float under = -newcomer.box.height - kAir - met.highest;
-        const float shift = climb(newcomer, under, flights);
+        const float shift = climb(reach.from - kAir, reaches);
         if (std::abs(shift) < std::abs(best))
             best = shift;
     }
