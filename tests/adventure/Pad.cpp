@@ -46,9 +46,6 @@ void Pad::swing() {
 }
 
 void Pad::press(Key button) {
-    // A reader waits for a screen that his last A opened to settle.
-    if (button == kA || button == kB)
-        waitUntil("a screen to settle", [] { return !hud().isScreenSettling(); });
     jab(button);
     wait(kMenuPace);
 }

@@ -29,8 +29,6 @@ constexpr int kMostSpears = 7;
 constexpr std::string_view kShops[] = {"0_1_2", room::kVillage};
 /// A second and a little: the shops finish a purchase, or a combination that is due, within that.
 constexpr int kPastTheConfirmation = 55;
-/// Frames in which a screen that A has just opened lets its A pass, and a few more.
-constexpr int kPastTheSettling = 30;
 
 /// Every coin that has left the purse is in one of these.
 struct Ledger {
@@ -64,7 +62,6 @@ void openAccount(Store& save) {
 void buyHatchet(Handheld& handheld) {
     hud()->showShopLayer("smith");
     handheld.press(kA);
-    handheld.run(kPastTheSettling);
     handheld.press(kA, kPastTheConfirmation);
     handheld.press(kB);
 }

@@ -1,8 +1,6 @@
 #include "support/GameTest.h"
 
-#include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
-#include "game/hud/HudLayer.h"
 #include "game/stage/HelloWorld.h"
 
 namespace zorp {
@@ -79,11 +77,6 @@ bool GameTest::waitUntil(const std::function<bool()>& condition, double seconds)
 void GameTest::press(Key key, int times) {
     for (int i = 0; i < times; ++i)
         driver().press(key);
-}
-
-void GameTest::waitForSettling() {
-    constexpr double kLongestSettling = 1;
-    waitUntil([] { return !game().getHudLayer()->isScreenSettling(); }, kLongestSettling);
 }
 
 void GameTest::hold(Key key, double seconds) {

@@ -67,8 +67,6 @@ protected:
     void press(Key key, int times = 1);
     /// Down, that long, up, one frame.
     void hold(Key key, double seconds);
-    /// A screen that an A has just opened takes no A or B until it has settled.
-    void waitForSettling();
     static void touch(TouchPhase phase, Vec2 point, int finger = 0) { input().touch(phase, {finger, point}); }
     void tap(Vec2 point) { driver().tap(point); }
     /// At the node's centre.

@@ -267,8 +267,6 @@ private:
     bool isHeroEngaged() const;
     bool isFreeForAScreen() const;
     void onArrowPress(Direction direction);
-    /// What A does once it is let through.
-    void answerA();
     void skipIntro();
     void advanceTalk();
     void skipEvent();

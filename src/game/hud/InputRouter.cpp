@@ -40,16 +40,6 @@ void HudLayer::onAPress() {
         return;
     refreshExp();
 
-    // A screen that this A opens was not seen when a bouncing thumb pressed again, so it settles as a screen
-    // that opens by itself does, or the next A would buy, trade or reset in it unseen.
-    std::vector<Weak<Node>> openBefore(m_popupStack.begin(), m_popupStack.end());
-    answerA();
-    if (Node* front = frontScreen();
-        front && std::ranges::find(openBefore, front, &Weak<Node>::get) == openBefore.end())
-        letScreenSettle(front);
-}
-
-void HudLayer::answerA() {
     const HelloWorld* world = game().getWorld();
     if (world->m_gameMode == GameMode::Opening)
         return skipIntro();

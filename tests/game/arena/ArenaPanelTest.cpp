@@ -62,7 +62,6 @@ TEST_F(ArenaPanel, ThePadReachesTheInfoAndTheWayOut) {
     press(kA, 2);
     EXPECT_EQ(hud().m_popupStack.size(), 2);
     EXPECT_TRUE(isShown("arenaInfo"));
-    waitForSettling();
     press(kB);
 
     press(Key::Left, 2);

@@ -14,7 +14,6 @@ TEST_F(PopupStack, NestedScreensStackUpAndGiveTheCursorBack) {
     press(kA);
     const Node* hubEntry = hud().m_currentItem;
     const Node* hubCursor = hud().m_currentSelector;
-    waitForSettling();
     press(kA);
     wait(1);
     ASSERT_EQ(openScreens(), 3);

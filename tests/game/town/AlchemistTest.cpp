@@ -7,15 +7,9 @@ class AlchemistTest : public ShopFixture {
 protected:
     /// Puts the weapon of the bag's first slot into both of the room's.
     void pickPair() {
-        pickForSelectedSlot();
+        press(kA, 2);
         press(Key::Right);
-        pickForSelectedSlot();
-    }
-    /// Opens the weapon picker and takes the weapon of the bag's first slot once the picker has settled.
-    void pickForSelectedSlot() {
-        press(kA);
-        waitForSettling();
-        press(kA);
+        press(kA, 2);
     }
     /// Two swords, eleven minutes from being a hatchet.
     void startCombining(const std::string& bag, int gems) {
@@ -116,7 +110,7 @@ TEST_F(AlchemistTest, SaysWhyAPairCannotBeCombined) {
 TEST_F(AlchemistTest, ThePickerTakesOnlyWeapons) {
     startWith("1,wood,2,0,dagger,1");
     visit("alchy");
-    pickForSelectedSlot();
+    press(kA, 2);
     EXPECT_EQ(toastText(), textOf("select weapon"));
     EXPECT_EQ(hud().getItemTypeInSlot(2), ItemType::None) << "an empty slot holds no weapon";
     tap("btnSlot1");

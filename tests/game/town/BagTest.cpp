@@ -125,7 +125,6 @@ TEST_F(BagTest, ThrowsAwayOneWholeStackHoweverTheKeysAreMashed) {
 
     press(kA);
     press(Key::Down, 2);
-    waitForSettling();
     for (const Key key : {kA, kA, Key::Up, kA, kB, kB, kSelect, kStart})
         press(key);
     wait(1);

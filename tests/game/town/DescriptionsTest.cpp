@@ -52,22 +52,16 @@ TEST_F(DescriptionsTest, FollowWhatIsUnderTheCursorAfterEveryAction) {
          }},
         {"buy", "", "smith",
          [this] {
-             press(kA);
-             waitForSettling();
-             press(kA);
+             press(kA, 2);
              wait(1.1);
          },
          "lblDescription", [] { return onSale("hatchet"); }},
         {"trade", "1,wood,14", "sam", pickInBag(1), "lblDescription", [] { return onSale("stone"); }},
         {"combine", "0,sword,1,0,sword,1", "alchy",
          [this] {
-             for (const bool second : {false, true}) {
-                 if (second)
-                     press(Key::Right);
-                 press(kA);
-                 waitForSettling();
-                 press(kA);
-             }
+             press(kA, 2);
+             press(Key::Right);
+             press(kA, 2);
              press(kA);
              wait(1.1);
          },

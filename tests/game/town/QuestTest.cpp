@@ -52,7 +52,6 @@ TEST_F(QuestTest, AQuestIsAcceptedMetTravelledToAndPaid) {
     press(kA);
     EXPECT_THAT(texts(hud().m_questPopup),
                 IsSupersetOf({textOf("wood") + "\n4/3", textOf("slime") + "\n1/2", std::string("N/A")}));
-    waitForSettling();
     press(kB, 2);
 
     kill(UnitType::Slime);

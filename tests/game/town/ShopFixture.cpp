@@ -86,7 +86,6 @@ std::string ShopFixture::crammed(const std::string& bag, int freeSlots) {
 void ShopFixture::choose(int option) {
     ASSERT_TRUE(hud().m_abcDialog);
     press(Key::Down, option);
-    waitForSettling();
     press(kA);
     ASSERT_TRUE(waitUntil([] { return !hud().m_abcDialog; }, 1.1));
 }
@@ -100,7 +99,6 @@ void ShopFixture::expectRefusal(Key button, std::string_view textKey) {
     const std::string refusalSound = sounds().at(0);
     const auto before = state();
 
-    waitForSettling();
     press(button);
     EXPECT_EQ(toastText(), textOf(textKey));
     EXPECT_THAT(sounds(), testing::Contains(refusalSound));

@@ -90,10 +90,8 @@ TEST_P(ShopScreensTest, ThePadReachesEveryEntry) {
     hud().showAlchyShop();
     press(kA);
     inspect("picker", 11);
-    for (const Key key : {kA, Key::Right, kA})
+    for (const Key key : {kA, Key::Right, kA, kA})
         press(key);
-    waitForSettling();
-    press(kA);
     inspect("alchemist", 2);
     press(kA);
     inspect("combining", 2);

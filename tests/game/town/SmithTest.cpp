@@ -12,13 +12,10 @@ TEST_F(SmithTest, SellsForExactlyThePriceAndSavesCoinsAndBagInOneFrame) {
     press(kA);
     EXPECT_EQ(labelText("lblStatAP"), "AP +12");
     EXPECT_EQ(labelText("lblStatHP"), "N/A");
-    waitForSettling();
     press(kB);
     EXPECT_EQ(game().getCoin(), 105);
 
-    press(kA);
-    waitForSettling();
-    press(kA, 3);
+    press(kA, 4);
     press(kB);
     ASSERT_TRUE(waitUntil([] { return game().getCoin() != 105 || !savedBag().empty(); }));
     EXPECT_EQ(labelText("lblCoin"), "0");
@@ -36,9 +33,7 @@ TEST_F(SmithTest, RefusesForRoomBeforeCoinsButTopsUpAStack) {
     press(kB);
 
     press(Key::Right);
-    press(kA);
-    waitForSettling();
-    press(kA);
+    press(kA, 2);
     wait(1.1);
     EXPECT_EQ(savedBag(), crammed("1,potionHP,49"));
     press(kA);
