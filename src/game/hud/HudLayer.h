@@ -167,7 +167,7 @@ public:
     void letScreenSettle(Node* screen);
     bool isScreenSettling() const { return m_settlingScreen != nullptr; }
     /// A choice confirmed on the top screen: `shown` blinks while A and B are held, and a second later
-    /// `effect` runs, unless the screen has gone meanwhile.
+    /// `effect` runs, unless the screen has gone meanwhile. With the shops' own blink (town/Shopfront.cpp).
     void confirmChoice(Node* shown, std::function<void()> effect);
 
     RefList<Node> m_popupStack;

@@ -11,9 +11,6 @@ namespace zorp {
 namespace {
 
 constexpr float kSettlingSeconds = 0.5f;
-constexpr float kConfirmationSeconds = 1;
-constexpr float kConfirmationBlinkSeconds = 0.5f;
-constexpr int kConfirmationBlinks = 2;
 
 /// A finger must not reach what a screen covers, or a small dialog would let its menu open a second one.
 void blockTouchesBehind(Node* screen, float gameViewBottom) {
@@ -167,18 +164,6 @@ void HudLayer::openHubEntry(CashShopEntry entry) {
     case CashShopEntry::Potion: return showPotionShop();
     case CashShopEntry::Pet: return showPetShop();
     }
-}
-
-void HudLayer::confirmChoice(Node* shown, std::function<void()> effect) {
-    m_isBusy = true;
-    shown->runAction(blink(kConfirmationBlinkSeconds, kConfirmationBlinks));
-    // The HUD keeps the time, so that the lock ends even if the screen goes with its blink.
-    runAction(sequence(delay(kConfirmationSeconds),
-                       call([this, screen = Weak<Node>(m_currentPopup.get()), effect = std::move(effect)] {
-                           m_isBusy = false;
-                           if (screen)
-                               effect();
-                       })));
 }
 
 void HudLayer::letScreenSettle(Node* screen) {

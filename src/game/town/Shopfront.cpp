@@ -90,3 +90,19 @@ void setCursorScale(Node* screen, float scale) {
 }
 
 } // namespace zorp::shopfront
+
+namespace zorp {
+
+void HudLayer::confirmChoice(Node* shown, std::function<void()> effect) {
+    m_isBusy = true;
+    shown->runAction(shopfront::wink());
+    // The HUD keeps the time, so that the lock ends even if the screen goes with its blink.
+    runAction(sequence(delay(shopfront::kConfirmationTime),
+                       call([this, screen = Weak<Node>(m_currentPopup.get()), effect = std::move(effect)] {
+                           m_isBusy = false;
+                           if (screen)
+                               effect();
+                       })));
+}
+
+} // namespace zorp
