@@ -39,7 +39,7 @@ void SaveWriter::submit(Entries changes, bool durable) {
 
 bool SaveWriter::waitUntilSaved() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_saved == m_submitted || m_failing; });
+    m_changed.wait(lock, [this] { return m_saved == m_submitted || isFailing(); });
     return m_saved == m_submitted;
 }
 
@@ -49,14 +49,14 @@ void SaveWriter::run() {
 
     std::unique_lock lock(m_mutex);
     for (bool lastRound = false; !lastRound;) {
-        if (m_failing)
+        if (isFailing())
             m_changed.wait_for(lock, kRetryInterval, [this] { return m_stopping; });
         m_changed.wait(lock, [this] { return m_stopping || m_saved != m_submitted; });
         lastRound = m_stopping;
 
         if (m_saved != m_submitted)
             writeQueued(lock);
-        if (backedUp != m_saved && !m_failing && (lastRound || Clock::now() >= nextBackup)) {
+        if (backedUp != m_saved && !isFailing() && (lastRound || Clock::now() >= nextBackup)) {
             backedUp = m_saved;
             nextBackup = Clock::now() + kBackupInterval;
             lock.unlock();
@@ -64,7 +64,7 @@ void SaveWriter::run() {
             lock.lock();
         }
     }
-    if (m_failing)
+    if (isFailing())
         log::error("the latest progress could not be saved");
 }
 
@@ -84,16 +84,14 @@ void SaveWriter::writeQueued(std::unique_lock<std::mutex>& lock) {
         m_queued.merge(changes);
         m_queuedDurable |= durable;
     }
-    m_failing = !written;
     m_changed.notify_all();
 }
 
 bool SaveWriter::tryWrite(const Entries& changes, bool durable) {
     try {
         m_file.write(changes, durable);
-        if (m_failing)
+        if (m_trouble.exchange(Store::Trouble::None) != Store::Trouble::None)
             log::warning("saving works again");
-        m_trouble = Store::Trouble::None;
         return true;
     } catch (const std::exception& error) {
         const Store::Trouble trouble = SaveFile::troubleOf(error);

@@ -19,7 +19,8 @@ public:
     void submit(Entries changes, bool durable);
     /// False when the disk refuses.
     bool waitUntilSaved();
-    bool isFailing() const { return m_failing; }
+    bool isFailing() const { return m_trouble != Store::Trouble::None; }
+    /// Why the last write failed; `Store::Trouble::None` when it worked.
     Store::Trouble trouble() const { return m_trouble; }
 
 private:
@@ -36,7 +37,6 @@ private:
     std::uint64_t m_submitted = 0;
     std::uint64_t m_saved = 0;
     bool m_stopping = false;
-    std::atomic<bool> m_failing = false;
     std::atomic<Store::Trouble> m_trouble = Store::Trouble::None;
     std::thread m_thread;
 };
