@@ -59,16 +59,10 @@ std::int64_t Standings::countHigher(LeagueId league, int score) {
     return m_positions.countBelow(league, firstPositionOf(score));
 }
 
-std::optional<std::int64_t> Standings::placeOf(LeagueId league, const std::string& player) {
+std::optional<std::int64_t> Standings::placeOf(LeagueId league, const std::string& player,
+                                               std::optional<int> score) {
     const auto position = m_positionOf.number(league, player);
-    if (!position)
-        return std::nullopt;
-    return m_positions.countBelow(league, *position);
-}
-
-std::optional<std::int64_t> Standings::placeOf(LeagueId league, const std::string& player, int score) {
-    const auto position = m_positionOf.number(league, player);
-    if (!position || scoreAt(*position) != score)
+    if (!position || (score && scoreAt(*position) != *score))
         return std::nullopt;
     return m_positions.countBelow(league, *position);
 }

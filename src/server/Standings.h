@@ -29,9 +29,9 @@ public:
     bool isEmpty(LeagueId league) { return top(league, 1).empty(); }
     std::vector<Run> top(LeagueId league, int count);
     std::int64_t countHigher(LeagueId league, int score);
-    std::optional<std::int64_t> placeOf(LeagueId league, const std::string& player);
-    /// The player's place, when their best run has that score; nothing otherwise.
-    std::optional<std::int64_t> placeOf(LeagueId league, const std::string& player, int score);
+    /// The player's place; with a score, only when their best run has that score.
+    std::optional<std::int64_t> placeOf(LeagueId league, const std::string& player,
+                                        std::optional<int> score = std::nullopt);
 
 private:
     std::int64_t nextPosition(LeagueId league, int score);
