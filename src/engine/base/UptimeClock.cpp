@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <ctime>
 
 namespace engine {
 namespace {
 
-constexpr double kMicrosPerSecond = 1e6;
 constexpr double kNanosPerSecond = 1e9;
+/// Far beyond any device's uptime, and within what the clock can hold.
+constexpr double kLongestUptime = 253402300799;
 
 double deviceUptime() {
 #ifdef CLOCK_BOOTTIME
@@ -22,16 +22,7 @@ double deviceUptime() {
 
 } // namespace
 
-double UptimeClock::now() const {
-    const long long microseconds = m_microseconds;
-    if (microseconds != kFollowsDevice)
-        return static_cast<double>(microseconds) / kMicrosPerSecond;
-    return deviceUptime();
-}
-
-void UptimeClock::set(double seconds) {
-    m_microseconds = std::llround(std::max(seconds, 0.0) * kMicrosPerSecond);
-}
+UptimeClock::UptimeClock() : SettableClock(&deviceUptime, kLongestUptime) {}
 
 void UptimeClock::advance(double seconds) {
     set(now() + std::max(seconds, 0.0));

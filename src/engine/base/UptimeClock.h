@@ -1,24 +1,18 @@
 #pragma once
 
-#include <atomic>
+#include "engine/base/SettableClock.h"
 
 namespace engine {
 
-/// The seconds that truly pass on the device, the hours of its sleep included. Nobody can set it, as the
-/// player can set the calendar clock; it only goes forward. Any thread may read it.
-class UptimeClock {
+/// The seconds that truly pass on the device, the hours of its sleep included, since some moment of the
+/// device's own, such as its start. Nobody can set it, as the player can set the calendar clock; it only goes
+/// forward.
+class UptimeClock : public SettableClock {
 public:
-    /// Seconds since some moment of the device's own, such as its start.
-    double now() const;
+    UptimeClock();
 
-    /// Parts the clock from the device's: from here on it moves only by `advance`.
-    void set(double seconds);
     /// By that many seconds, never back.
     void advance(double seconds);
-
-private:
-    static constexpr long long kFollowsDevice = -1;
-    std::atomic<long long> m_microseconds = kFollowsDevice;
 };
 
 UptimeClock& uptimeClock();

@@ -1,22 +1,15 @@
 #pragma once
 
-#include <atomic>
+#include "engine/base/SettableClock.h"
 
 namespace engine {
 
-/// The device's calendar clock. Any thread may read it.
-class WallClock {
+/// The device's calendar clock, in UTC seconds since the epoch.
+class WallClock : public SettableClock {
 public:
-    /// UTC seconds since the epoch.
-    double now() const;
+    WallClock();
 
-    /// Parts the clock from the device's: from here on it moves only by `advance`.
-    void set(double seconds);
-    void advance(double seconds);
-
-private:
-    static constexpr long long kFollowsDevice = -1;
-    std::atomic<long long> m_microseconds = kFollowsDevice;
+    void advance(double seconds) { set(now() + seconds); }
 };
 
 WallClock& wallClock();
