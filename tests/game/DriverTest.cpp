@@ -15,6 +15,11 @@ class DriverTest : public GameTest {
 protected:
     std::string ask(std::string_view command) { return drive::answer(driver(), command); }
     void order(std::string_view command) { EXPECT_EQ(ask(command), R"({"ok":true})") << command; }
+    /// Until the league has told the game the time.
+    void hearTheTime() {
+        http().awaitAnswers(kServerPatience);
+        order("wait 0.1");
+    }
 
     /// In place of the logo.
     Scene* emptyScene() {
@@ -87,8 +92,7 @@ TEST_F(DriverTest, AShiftMovesTheDevicesCalendarAloneUntilTheNextClock) {
 TEST_F(DriverTest, WithItsOwnLeagueAClockMovesTheWholeWorldAndAheadIsTimeThatPasses) {
     order(R"(clock "2026-03-05T20:15:00Z")");
     order("launch");
-    http().awaitAnswers(kServerPatience);
-    order("wait 0.1");
+    hearTheTime();
     const double before = leagueClient().getCurrentTime();
     const double uptime = uptimeClock().now();
 
@@ -106,8 +110,7 @@ TEST_F(DriverTest, WithItsOwnLeagueAClockMovesTheWholeWorldAndAheadIsTimeThatPas
     EXPECT_DOUBLE_EQ(drive::worldTime(), 1772741700 + 60);
     EXPECT_NEAR(leagueClient().getCurrentTime() - before, kSecondsPerDay + 61, 1);
     restart();
-    http().awaitAnswers(kServerPatience);
-    order("wait 0.1");
+    hearTheTime();
     EXPECT_NEAR(leagueClient().getCurrentTime() - before, 60, 1);
 }
 
@@ -119,8 +122,7 @@ TEST_F(DriverTest, WithALeagueElsewhereAClockMovesTheDevicesCalendarAlone) {
     reopen();
     order(R"(clock "2026-03-05T20:15:00Z")");
     order("launch");
-    http().awaitAnswers(kServerPatience);
-    order("wait 0.1");
+    hearTheTime();
     const double before = leagueClient().getCurrentTime();
     const double uptime = uptimeClock().now();
 
